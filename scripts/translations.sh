@@ -12,7 +12,9 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's own lupdate: a "lupdate" on the PATH may be qtchooser's, which runs
+# Qt 5's or fails where Qt 5's tools are missing.
+lupdate=/usr/lib/qt6/bin/lupdate
 
 # The core marks its message class with its own macro, as it has no Qt.
 # lupdate's parser takes a "std::string f() {" definition for a member of a
