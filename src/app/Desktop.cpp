@@ -92,6 +92,12 @@ std::optional<QString> QtDesktop::clipboardText() {
     return data->text();
 }
 
+bool QtDesktop::clipboardOffersText() {
+    // hasText() reads the list of formats on offer, not the data.
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
 void QtDesktop::setClipboardText(const QString& text) {
     QApplication::clipboard()->setText(text);
 }

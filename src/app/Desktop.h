@@ -37,6 +37,8 @@ class Desktop {
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
     // The clipboard's text; nothing when it offers no text.
     virtual std::optional<QString> clipboardText() = 0;
+    // Whether it offers text, asked without taking the text over.
+    virtual bool clipboardOffersText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual void clearClipboard() = 0;
 };
@@ -55,6 +57,7 @@ class QtDesktop : public Desktop {
                              const QString& defaultSuffix) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::optional<QString> clipboardText() override;
+    bool clipboardOffersText() override;
     void setClipboardText(const QString& text) override;
     void clearClipboard() override;
 };

@@ -2,6 +2,9 @@
 
 #include "text/Gb18030.h"
 
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 QString toQt(std::string_view programText) {
@@ -50,11 +53,30 @@ std::string fromQtLines(const QString& text) {
     return out;
 }
 
+namespace {
+// Line and paragraph breaks as a document holds them, and the no-break
+// space its plain text shows as a space, are blanks too.
+bool isBlank(QChar c) {
+    return c.unicode() <= 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+           c == QChar::Nbsp;
+}
+} // namespace
+
 bool holdsMoreThanBlanks(const QString& text) {
-    // Line and paragraph breaks as a document holds them, and the no-break
-    // space its plain text shows as a space, are blanks too.
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() > 0x20 && c != QChar::LineSeparator && c != QChar::ParagraphSeparator &&
-               c != QChar::Nbsp;
-    });
+    return !std::all_of(text.begin(), text.end(), isBlank);
+}
+
+bool holdsMoreThanBlanks(const QTextDocument& document, int from, int to) {
+    // Text nearly always shows a character within its first few: those are
+    // read one by one. Past them, the search goes block by block.
+    constexpr int kReadOneByOne = 256;
+    for (int at = from; at < std::min(to, from + kReadOneByOne); ++at)
+        if (!isBlank(document.characterAt(at)))
+            return true;
+    if (to - from <= kReadOneByOne)
+        return false;
+    static const QRegularExpression notBlank(
+        QStringLiteral("[^\\x{0}-\\x{20}\\x{a0}\\x{2028}\\x{2029}]"));
+    QTextCursor found = document.find(notBlank, from + kReadOneByOne);
+    return !found.isNull() && found.selectionStart() < to;
 }

@@ -177,10 +177,16 @@ std::string TForm2::selectedEditorText() const {
     return fromQtLines(RichEdit2->textCursor().selectedText());
 }
 
+// Every second, also while hidden: nothing here copies the editor's text or
+// the clipboard's, which may hold hundreds of megabytes.
 void TForm2::refreshCommandStates() {
-    bool hasText = holdsMoreThanBlanks(RichEdit2->toPlainText());
-    bool hasSelection = holdsMoreThanBlanks(RichEdit2->textCursor().selectedText());
-    bool clipboardHasText = desktop_.clipboardText().has_value();
+    const QTextDocument& document = *RichEdit2->document();
+    QTextCursor cursor = RichEdit2->textCursor();
+    bool hasText = holdsMoreThanBlanks(document, 0, document.characterCount());
+    bool hasSelection =
+        cursor.hasSelection() &&
+        holdsMoreThanBlanks(document, cursor.selectionStart(), cursor.selectionEnd());
+    bool clipboardHasText = desktop_.clipboardOffersText();
     // Stand-ins with the same blankness: the table only asks that.
     EditorFacts facts{hasText ? "x" : "", hasSelection ? "x" : "", clipboardHasText};
     const auto& rows = commandTable();
@@ -464,7 +470,8 @@ void TForm2::PopupMenu2Popup() {
     textmove->clear();
     textmove->menuAction()->setVisible(false);
     auto names = categoryNames();
-    if (!holdsMoreThanBlanks(RichEdit2->toPlainText()) || names.size() < 2) {
+    const QTextDocument& document = *RichEdit2->document();
+    if (!holdsMoreThanBlanks(document, 0, document.characterCount()) || names.size() < 2) {
         refreshCommandStates();
         return;
     }

@@ -117,9 +117,10 @@ std::string readInput(const std::vector<std::string>& files) {
 // Transforms the FILEs (or standard input) block by block, so memory stays
 // bounded whatever the input's size. `lastCut` tells where the bytes read
 // may be cut: the transform of the two parts one after the other must give
-// the transform of the whole.
-int streamCommand(const std::vector<std::string>& files,
-                  const std::function<std::size_t(std::string_view)>& lastCut,
+// the transform of the whole. It is also told how many of the bytes it was
+// shown before, without finding a place, so it need not look at them again.
+using LastCut = std::function<std::size_t(std::string_view bytes, std::size_t lookedAtBefore)>;
+int streamCommand(const std::vector<std::string>& files, const LastCut& lastCut,
                   const std::function<std::string(std::string_view)>& transform) {
     constexpr std::size_t kBlock = 4 << 20;
     std::vector<int> inputs;
@@ -145,7 +146,7 @@ int streamCommand(const std::vector<std::string>& files,
             if (n < 0)
                 throw kestrum::KestrumError("Cannot read the input");
             pending.resize(held + filled);
-            std::size_t cut = lastCut(pending);
+            std::size_t cut = lastCut(pending, held);
             if (cut == 0)
                 continue; // no safe place yet: read on
             writeOutput(transform(std::string_view(pending).substr(0, cut)));
@@ -156,15 +157,6 @@ int streamCommand(const std::vector<std::string>& files,
     }
     writeOutput(transform(pending));
     return 0;
-}
-
-// After the last byte below 0x40: such a byte is never the second byte of a
-// pair in GB2312 or Big5, so the converter starts afresh there.
-std::size_t afterLastSingleByte(std::string_view bytes) {
-    std::size_t cut = bytes.size();
-    while (cut > 0 && static_cast<unsigned char>(bytes[cut - 1]) >= 0x40)
-        --cut;
-    return cut;
 }
 
 int reflowCommand(std::vector<std::string> args) {
@@ -227,16 +219,21 @@ int searchCommand(std::vector<std::string> args) {
 int dispatch(const std::string& command, const std::vector<std::string>& args) {
     if (command == "reflow")
         return reflowCommand(args);
+    auto whole = [](std::size_t (*cut)(std::string_view)) {
+        return [cut](std::string_view bytes, std::size_t) { return cut(bytes); };
+    };
     if (command == "gb2big5")
-        return streamCommand(args, afterLastSingleByte, &kestrum::cvcode::ConvertGbToBig5);
+        return streamCommand(args, whole(&kestrum::cvcode::GbToBig5Cut),
+                             &kestrum::cvcode::ConvertGbToBig5);
     if (command == "big52gb")
-        return streamCommand(args, afterLastSingleByte, &kestrum::cvcode::ConvertBig5ToGb);
+        return streamCommand(args, whole(&kestrum::cvcode::Big5ToGbCut),
+                             &kestrum::cvcode::ConvertBig5ToGb);
     if (command == "s2t" || command == "t2s") {
         auto target = command == "s2t" ? kestrum::script::Target::Traditional
                                        : kestrum::script::Target::Simplified;
-        return streamCommand(args, &kestrum::script::lastCut, [target](std::string_view text) {
-            return kestrum::script::convert(text, target);
-        });
+        return streamCommand(
+            args, whole(&kestrum::script::lastCut),
+            [target](std::string_view text) { return kestrum::script::convert(text, target); });
     }
     if (command == "merge")
         return mergeCommand(args);

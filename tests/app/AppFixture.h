@@ -70,6 +70,7 @@ class RecordingDesktop : public Desktop {
     }
     std::optional<QString> clipboard;
     std::optional<QString> clipboardText() override { return clipboard; }
+    bool clipboardOffersText() override { return clipboard.has_value(); }
     void setClipboardText(const QString& text) override { clipboard = text; }
     void clearClipboard() override { clipboard.reset(); }
 };

@@ -2,6 +2,7 @@
 #include "text/Gb18030.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
 
 using namespace kestrum;
@@ -124,4 +125,27 @@ TEST(CVCode, TheTablesHaveTheExpectedShape) {
     EXPECT_NEAR(gbCodes, 6930, 200);
     EXPECT_NEAR(big5Codes, 7111, 50);
     EXPECT_NEAR(static_cast<int>(distinct.size()), 6718, 60);
+}
+
+// A stream is converted block by block at these cuts: the two parts give
+// the whole's bytes whatever follows, and the cut leaves at most one byte,
+// so long runs that pair only by their parity never pile up.
+TEST(CVCode, TextCutWhereTheConversionStandsConvertsAsTheWhole) {
+    const std::string bytes = "\x20\x41\x7F\xA1\xB0\xF8\xFE\xFF";
+    std::mt19937 random(3);
+    for (auto [convert, cut] :
+         {std::pair{&ConvertGbToBig5, &GbToBig5Cut}, std::pair{&ConvertBig5ToGb, &Big5ToGbCut}}) {
+        for (int round = 0; round < 2000; ++round) {
+            std::string whole;
+            for (int i = std::uniform_int_distribution<int>(0, 24)(random); i > 0; --i)
+                whole += bytes[random() % bytes.size()];
+            std::string_view view(whole);
+            for (std::size_t end = 0; end <= whole.size(); ++end) {
+                std::size_t at = cut(view.substr(0, end));
+                ASSERT_GE(at + 1, end);
+                ASSERT_EQ(convert(view.substr(0, at)) + convert(view.substr(at)), convert(view))
+                    << testing::PrintToString(whole) << " cut at " << at << " of " << end;
+            }
+        }
+    }
 }

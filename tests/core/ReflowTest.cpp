@@ -125,3 +125,30 @@ TEST(Reflow, TextCutAtAParagraphPlaceReflowsAsTheWhole) {
     EXPECT_EQ(reflow::lastParagraphCut("one\r\ntwo"), 0u);
     EXPECT_EQ(reflow::lastParagraphCut("one\r\n\r\ntwo"), 5u);
 }
+
+// One line of any length is cut greedily: as many whole characters as fit,
+// at least one. Checked against that rule walked character by character,
+// on long lines of mixed widths, odd runs of high bytes and four-byte
+// characters, where the cut looks only as far as the width.
+TEST(Reflow, ALongLineIsCutIntoTheMostWholeCharactersThatFit) {
+    const std::vector<std::string> pieces = {"a", gb("字"), "\x94\x39\xFC\x36", "\xB0", "A", " "};
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        std::string line;
+        while (line.size() < 20000)
+            line += pieces[random() % pieces.size()];
+        auto width = std::uniform_int_distribution<std::size_t>(1, 70)(random);
+        std::string expected;
+        for (std::size_t at = 0, start = 0; at < line.size();) {
+            std::size_t length = gb18030::characterLength(line, at);
+            if (at + length - start > width && at > start) {
+                expected.append(line, start, at - start).append("\r\n");
+                start = at;
+            }
+            at += length;
+            if (at >= line.size())
+                expected.append(line, start, at - start).append("\r\n");
+        }
+        ASSERT_EQ(reflow::run(line, static_cast<int>(width)), expected) << "width " << width;
+    }
+}

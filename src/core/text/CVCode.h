@@ -25,4 +25,12 @@ std::string CodeToPair(uint16_t code);
 std::string ConvertGbToBig5(std::string_view text);
 std::string ConvertBig5ToGb(std::string_view text);
 
+// Where a stream may be cut so that converting the two parts one after the
+// other gives the conversion of the whole, whatever bytes come after: the
+// place the conversion stands at when it reaches the last byte, whose pair
+// depends on the byte after it. At most one byte before the end, so a text
+// of any length converts block by block, even one with no byte below 0x40.
+std::size_t GbToBig5Cut(std::string_view text);
+std::size_t Big5ToGbCut(std::string_view text);
+
 } // namespace kestrum::cvcode

@@ -6,6 +6,7 @@
 #include "text/Messages.h"
 #include "text/TextLines.h"
 
+#include <algorithm>
 #include <climits>
 #include <deque>
 #include <vector>
@@ -31,15 +32,18 @@ bool paragraphBreakBefore(std::string_view line) {
 // make whole characters within `limit` bytes. From a character start, a run
 // of bytes 0x81..0xFE is made of pairs (a four-byte character needs a digit
 // second), so such runs are crossed two bytes at a time without decoding.
+// Nothing past byte `limit` is looked at: a cut costs its width, not the
+// length of the line it is cut from.
 std::size_t charactersWithin(std::string_view part, std::size_t limit) {
     auto high = [&](std::size_t i) {
         auto b = static_cast<unsigned char>(part[i]);
         return b >= 0x81 && b <= 0xFE;
     };
+    const std::size_t scanEnd = std::min(part.size(), limit + 1);
     std::size_t at = 0;
     while (at < part.size()) {
         std::size_t run = at;
-        while (run < part.size() && high(run))
+        while (run < scanEnd && high(run))
             ++run;
         std::size_t pairsEnd = at + ((run - at) & ~std::size_t{1});
         if (pairsEnd > at) {
@@ -147,8 +151,9 @@ int widthFor(std::string_view text) {
     return count > INT32_MAX / 2 ? INT32_MAX : 2 * count;
 }
 
-std::size_t lastParagraphCut(std::string_view text) {
-    for (std::size_t p = text.size() < 2 ? 0 : text.size() - 2; p > 0; --p) {
+std::size_t lastParagraphCut(std::string_view text, std::size_t lookedAtBefore) {
+    for (std::size_t p = text.size() < 2 ? 0 : text.size() - 2; p > 0 && p + 1 >= lookedAtBefore;
+         --p) {
         bool lineStarts = text[p - 1] == '\n' || (text[p - 1] == '\r' && text[p] != '\n');
         if (!lineStarts)
             continue;

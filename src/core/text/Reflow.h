@@ -30,6 +30,9 @@ std::string run(std::string_view text, int width, Progress* progress = nullptr);
 // after the other gives the bytes of running the whole: after a line end and
 // before a line that starts a paragraph, which no rest is carried into. 0 when
 // there is none yet (the place needs the line's first two bytes in sight).
-std::size_t lastParagraphCut(std::string_view text);
+// `lookedAtBefore`: the length `text` had when this found no place in it;
+// only the places its new bytes decide are looked at, so a stream read in
+// blocks without a place to cut is scanned once, not at every block.
+std::size_t lastParagraphCut(std::string_view text, std::size_t lookedAtBefore = 0);
 
 } // namespace kestrum::reflow
