@@ -24,6 +24,29 @@ std::optional<std::string> MimeDataObject::text() const {
     return fromQt(data_->text());
 }
 
+bool MimeDataObject::offersFiles() const {
+    return data_ && data_->hasFormat(QStringLiteral("text/uri-list"));
+}
+
+// The list as the source wrote it: the addresses are percent-encoded, so
+// names in any encoding come through unchanged.
+std::optional<std::string> MimeDataObject::uriList() const {
+    if (!offersFiles())
+        return std::nullopt;
+    return data_->data(QStringLiteral("text/uri-list")).toStdString();
+}
+
+bool MimeDataObject::offersHtml() const {
+    return data_ && data_->hasHtml();
+}
+
+// Qt finds the page's encoding (sources write UTF-8 or UTF-16).
+std::optional<std::string> MimeDataObject::html() const {
+    if (!offersHtml())
+        return std::nullopt;
+    return data_->html().toStdString();
+}
+
 namespace {
 
 uint32_t keyStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {

@@ -16,6 +16,10 @@ class MimeDataObject : public kestrum::DropDataObject {
     void setData(const QMimeData* data) { data_ = data; }
     bool offersText() const override;
     std::optional<std::string> text() const override;
+    bool offersFiles() const override;
+    std::optional<std::string> uriList() const override;
+    bool offersHtml() const override;
+    std::optional<std::string> html() const override;
 
   private:
     const QMimeData* data_ = nullptr;

@@ -12,6 +12,7 @@
 #include "save2.h"
 #include "store/Capture.h"
 #include "store/CategoryTable.h"
+#include "store/FileDrop.h"
 #include "store/ProgramState.h"
 #include "store/RunFiles.h"
 #include "store/SettingKeys.h"
@@ -94,11 +95,19 @@ TForm1::TForm1(ProgramState& state, Desktop& desktop)
     DropTextTarget1.Dragtypes = {true, true, true};
     DropTextTarget1.GetDataOnEnter = true;
     DropTextTarget1.ShowImage = true;
-    DropTextTarget1.OnEnter = [this](TDropTarget&, TShiftState, DropPoint, uint32_t&) {
-        guarded(desktop_, [this] { DropTextTarget1Enter(); });
+    // A drag that allows no action can never drop here (KWin's bridge from
+    // X11 programs offers none): the picture stays, or comes back, rather
+    // than a list that no leave may follow.
+    DropTextTarget1.OnEnter = [this](TDropTarget&, TShiftState, DropPoint p, uint32_t& effect) {
+        if (effect != DropEffect::None)
+            guarded(desktop_, [&] { DropTextTarget1Enter(p); });
     };
-    DropTextTarget1.OnGetDropEffect = [this](TDropTarget&, TShiftState, DropPoint p, uint32_t&) {
-        guarded(desktop_, [&] { DropTextTarget1GetDropEffect(p); });
+    DropTextTarget1.OnGetDropEffect = [this](TDropTarget&, TShiftState, DropPoint p,
+                                             uint32_t& effect) {
+        if (effect == DropEffect::None && entered_)
+            returnToPicture();
+        else if (entered_)
+            guarded(desktop_, [&] { DropTextTarget1GetDropEffect(p); });
     };
     DropTextTarget1.OnLeave = [this](TDropTarget&) { returnToPicture(); };
     DropTextTarget1.OnDrop = [this](TDropTarget&, TShiftState, DropPoint, uint32_t&) {
@@ -378,7 +387,7 @@ QString TForm1::currentHint() const {
     return hint.replace('\r', '\n');
 }
 
-void TForm1::DropTextTarget1Enter() {
+void TForm1::DropTextTarget1Enter(DropPoint point) {
     windowMove_.interrupted();
     entered_ = true;
     state_.savedTop = y();
@@ -393,6 +402,7 @@ void TForm1::DropTextTarget1Enter() {
     auto g = dropwindow::listGeometry(widths, x(), y(), screenArea.width(), screenArea.height());
     ListBox1->setGeometry(g.listLeft, g.listTop, g.listWidth, g.listHeight);
     placeWindow(QRect(g.windowLeft, g.windowTop, g.windowWidth, g.windowHeight));
+    DropTextTarget1GetDropEffect(point); // the item under the pointer, now that the list is there
 }
 
 void TForm1::DropTextTarget1GetDropEffect(DropPoint p) {
@@ -414,7 +424,11 @@ void TForm1::DropTextTarget1GetDropEffect(DropPoint p) {
 
 void TForm1::DropTextTarget1Drop() {
     CaptureView view(*this, editor(), desktop_);
-    captureDrop(state_, DropTextTarget1.DroppedText(), ListBox1->count() == 0, view);
+    bool dropListEmpty = ListBox1->count() == 0;
+    if (!DropTextTarget1.DroppedFiles().empty())
+        captureDroppedFiles(state_, DropTextTarget1.DroppedFiles(), dropListEmpty, view);
+    else
+        captureDrop(state_, DropTextTarget1.DroppedText(), dropListEmpty, view);
 }
 
 void TForm1::mpasteClick() {

@@ -87,7 +87,7 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void DropTextTarget1Enter();
+    void DropTextTarget1Enter(kestrum::DropPoint point);
     void DropTextTarget1GetDropEffect(kestrum::DropPoint point);
     void DropTextTarget1Drop();
     void Image1MouseDown(Qt::MouseButton button, QPoint point, QPoint globalPoint);

@@ -66,12 +66,34 @@ class DropWindowTest : public QObject {
         app.addCategories(3);
         app.start();
         QPoint before = app.drop->pos();
-        Drag files;
-        files.data.setUrls({QUrl::fromLocalFile(QStringLiteral("/etc/hosts"))});
-        QVERIFY(!files.enter(app.drop.get(), {5, 5}));
+        Drag picture;
+        picture.data.setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
+        QVERIFY(!picture.enter(app.drop.get(), {5, 5}));
         QVERIFY(!app.drop->ListBox1->isVisible());
-        QCOMPARE(files.move(app.drop.get(), {5, 5}), Qt::IgnoreAction);
+        QCOMPARE(picture.move(app.drop.get(), {5, 5}), Qt::IgnoreAction);
         QCOMPARE(app.drop->pos(), before);
+        QCOMPARE(app.drop->size(), QSize(37, 34));
+    }
+
+    // A drag that allows no action cannot drop: the list is not shown for
+    // it, and goes when a drag stops allowing one, as no leave may follow.
+    void aDragThatAllowsNoActionLeavesThePictureShowing() {
+        Windows app;
+        app.addCategories(3);
+        app.start();
+        Drag drag(QStringLiteral("text"));
+        drag.offered = {};
+        drag.enter(app.drop.get(), {5, 5});
+        drag.move(app.drop.get(), {5, 5});
+        QVERIFY(app.drop->Image1->isVisible());
+        QCOMPARE(app.drop->size(), QSize(37, 34));
+        drag.offered = Qt::CopyAction;
+        drag.enter(app.drop.get(), {5, 5});
+        QVERIFY(app.drop->ListBox1->isVisible());
+        drag.offered = {};
+        drag.move(app.drop.get(), {10, 20});
+        QVERIFY(app.drop->Image1->isVisible());
+        QVERIFY(!app.drop->ListBox1->isVisible());
         QCOMPARE(app.drop->size(), QSize(37, 34));
     }
 
@@ -95,6 +117,32 @@ class DropWindowTest : public QObject {
         drag.move(drop, {10, 3}); // the top edge steps up
         QCOMPARE(app.state.dropIndex, 1);
         drag.leave(drop);
+    }
+
+    // What a file manager and a page offer, as Qt hands it over: a file's
+    // text, not its address; a page's text, not its markup.
+    void aDropOfAFileOrOfAPageStoresItsText() {
+        Windows app;
+        app.addCategories(3);
+        app.start();
+        files::replace(app.path("cat0/" + gb("长 note.txt")), gb("文件里的字\r\n"));
+        auto dropOn = [&](Drag& drag) {
+            drag.enter(app.drop.get(), {5, 5});
+            drag.move(app.drop.get(), {10, 20});
+            return drag.drop(app.drop.get(), {10, 20});
+        };
+        Drag file;
+        QUrl address = QUrl::fromLocalFile(toQt(app.path("cat0/" + gb("长 note.txt"))));
+        file.data.setUrls({address});
+        file.data.setText(address.toString()); // as file managers say it
+        QCOMPARE(dropOn(file), Qt::CopyAction);
+        QCOMPARE(files::load(app.path("cat1/" + gb("文件里的字.txt"))), gb("文件里的字\r\n"));
+        Drag page;
+        page.data.setHtml(QStringLiteral("<p>第一段 &amp; <b>粗</b></p><p>second</p>"));
+        QCOMPARE(dropOn(page), Qt::CopyAction);
+        QCOMPARE(app.editor->RichEdit2->toPlainText(),
+                 QStringLiteral("第一段 & 粗\n\nsecond\n文件里的字\n"));
+        QVERIFY(app.drop->Image1->isVisible());
     }
 
     // A source that offers copy and move is told copy, so it keeps its text.

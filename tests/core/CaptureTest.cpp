@@ -2,6 +2,7 @@
 #include "TempDir.h"
 #include "base/Errors.h"
 #include "store/CategoryTable.h"
+#include "store/FileDrop.h"
 #include "store/FileStore.h"
 #include "store/ProgramState.h"
 #include "store/SettingKeys.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace kestrum;
 
@@ -193,4 +195,36 @@ TEST(NewSettings, ANewSettingsFileSavesUtf8AndAnOldOneKeepsItsFiles) {
             EXPECT_EQ(files::load(state.folders.settingsFile()), old);
         }
     }
+}
+
+TEST_F(CaptureTest, DroppedTextFilesAreCapturedOneEachInTheirOrderAndTheOthersNamed) {
+    std::string dir = root.path() + "dropped/";
+    std::filesystem::create_directories(dir + "folder");
+    writeBytes(dir + "gb.txt", gb("第一个\n文件"));
+    writeBytes(dir + "utf8.txt", "\xEF\xBB\xBF头发\n第二行");
+    writeBytes(dir + "empty.txt", "");
+    writeBytes(dir + "pic.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    writeBytes(dir + "photo.jpg", "\xFF\xD8\xFF\xE0 JFIF"); // no zero byte in it
+    ASSERT_EQ(mkfifo((dir + "fifo").c_str(), 0600), 0);
+    std::string list;
+    for (const char* name :
+         {"gb.txt", "pic.png", "utf8.txt", "folder", "empty.txt", "fifo", "photo.jpg"})
+        list += "file://" + dir + name + "\r\n";
+    list += "sftp://host/remote.txt\r\n";
+
+    captureDroppedFiles(state, list, false, presenter);
+
+    EXPECT_EQ(files::load(workingFile()), gb("头发\r\n第二行\r\n第一个\r\n文件"));
+    EXPECT_EQ(readBytes(inNotes(gb("第一个.txt"))),
+              categoryFileBytes(state.settings, gb("第一个\r\n文件")));
+    EXPECT_EQ(readBytes(inNotes(gb("头发.txt"))),
+              categoryFileBytes(state.settings, gb("头发\r\n第二行")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(notes), {}), 2);
+    EXPECT_NE(presenter.status.find("pic.png"), std::string::npos);
+    std::vector<std::string> named;
+    for (const char* name : {"pic.png", "folder", "fifo", "photo.jpg", "sftp://host/remote.txt"})
+        if (presenter.hint.find(name) != std::string::npos)
+            named.push_back(name);
+    EXPECT_EQ(named.size(), 5u) << presenter.hint;
+    EXPECT_EQ(presenter.calls.back(), "picture");
 }

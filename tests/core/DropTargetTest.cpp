@@ -13,8 +13,13 @@ struct FakeData : DropDataObject {
     bool hasText = true;
     std::optional<std::string> bytes = std::string("dragged");
     mutable int reads = 0;
+    std::optional<std::string> uris, page;
     bool offersText() const override { return hasText; }
     std::optional<std::string> text() const override { return ++reads, bytes; }
+    bool offersFiles() const override { return uris.has_value(); }
+    std::optional<std::string> uriList() const override { return uris; }
+    bool offersHtml() const override { return page.has_value(); }
+    std::optional<std::string> html() const override { return page; }
 };
 
 struct FakeWindow : DropTargetWindow {
@@ -111,6 +116,30 @@ TEST_F(DropTargetTest, ARefusedEntryRaisesNothingButTheLeave) {
     EXPECT_EQ(effect, DropEffect::None);
     target.DragLeave();
     EXPECT_EQ(events, std::vector<std::string>{"leave"});
+}
+
+TEST_F(DropTargetTest, TextComesFirstThenFilesThenHtml) {
+    auto dropped = [&] {
+        enter(DropEffect::Copy);
+        std::string what = target.DroppedFiles().empty() ? "text " + target.DroppedText()
+                                                         : "files " + target.DroppedFiles();
+        target.DragLeave();
+        return what;
+    };
+    data.uris = "file:///tmp/a.txt\r\n";
+    data.page = "<p>page</p>";
+    EXPECT_EQ(dropped(), "text dragged");
+    data.bytes = "/tmp/a.txt"; // a file manager's text: the path itself
+    EXPECT_EQ(dropped(), "files file:///tmp/a.txt\r\n");
+    data.hasText = false;
+    EXPECT_EQ(dropped(), "files file:///tmp/a.txt\r\n");
+    data.uris = std::nullopt;
+    EXPECT_EQ(dropped(), "text page");
+    data.uris = "https://example.org/\r\n"; // a link and a page: the page's text
+    EXPECT_EQ(dropped(), "text page");
+    data.page = std::nullopt; // a link alone is stored as text
+    EXPECT_EQ(dropped(), "text https://example.org/\r\n");
+    EXPECT_EQ(events.size(), 12u); // each of them entered and left
 }
 
 TEST_F(DropTargetTest, UnreadableTextStillDropsWhenReadAtEntry) {

@@ -1,6 +1,9 @@
 #include "window/DropTarget.h"
 
 #include "base/Errors.h"
+#include "text/DroppedFiles.h"
+#include "text/Gb18030.h"
+#include "text/HtmlText.h"
 
 namespace kestrum {
 
@@ -157,13 +160,29 @@ void TDropTarget::RevokeTarget() {
 TDropTextTarget::~TDropTextTarget() = default;
 
 bool TDropTextTarget::AcceptsData() {
-    return heldData() && heldData()->offersText();
+    const DropDataObject* data = heldData();
+    return data && (data->offersText() || data->offersFiles() || data->offersHtml());
 }
 
+// File managers offer the files' addresses as text too; a drag whose text
+// says nothing more brings files. Text comes first, then files, then HTML.
 bool TDropTextTarget::ReadDropData() {
-    if (!droppedText_.empty())
+    if (!droppedText_.empty() || !droppedFiles_.empty())
         return true;
-    auto text = heldData() ? heldData()->text() : std::nullopt;
+    const DropDataObject* data = heldData();
+    if (!data)
+        return false;
+    auto text = data->offersText() ? data->text() : std::nullopt;
+    auto files = data->offersFiles() ? data->uriList() : std::nullopt;
+    if (files && drops::isFileDrop(text ? gb18030::toUtf8(*text) : std::string(), *files)) {
+        droppedFiles_ = *files;
+        return true;
+    }
+    if (!text && data->offersHtml())
+        if (auto page = data->html())
+            text = gb18030::fromUtf8(html::toPlainText(*page));
+    if (!text && files) // a web link dragged on its own: stored as any text
+        text = gb18030::fromUtf8(*files);
     if (!text)
         return false;
     droppedText_ = text->substr(0, text->find('\0'));

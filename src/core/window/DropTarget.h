@@ -48,6 +48,12 @@ class DropDataObject {
     virtual bool offersText() const = 0;
     // The text's bytes in the program's code page, or nothing when reading fails.
     virtual std::optional<std::string> text() const = 0;
+    // Dragged files: the address list (text/uri-list) as offered.
+    virtual bool offersFiles() const { return false; }
+    virtual std::optional<std::string> uriList() const { return std::nullopt; }
+    // A page's selection offered as HTML only, in UTF-8.
+    virtual bool offersHtml() const { return false; }
+    virtual std::optional<std::string> html() const { return std::nullopt; }
 };
 
 // The window the target is bound to.
@@ -115,18 +121,26 @@ class TDropTarget {
     DropPoint lastPoint_;
 };
 
+// Takes text; HTML as its plain text; and files, which the drop stores
+// one by one, when the drag brings no text of its own.
 class TDropTextTarget : public TDropTarget {
   public:
     ~TDropTextTarget() override;
     const std::string& DroppedText() const { return droppedText_; }
+    // The address list of a drag of files; empty for a drag of text.
+    const std::string& DroppedFiles() const { return droppedFiles_; }
 
   protected:
     bool ReadDropData() override;
-    void DiscardDropData() override { droppedText_.clear(); }
+    void DiscardDropData() override {
+        droppedText_.clear();
+        droppedFiles_.clear();
+    }
     bool AcceptsData() override;
 
   private:
     std::string droppedText_;
+    std::string droppedFiles_;
 };
 
 } // namespace kestrum
