@@ -123,6 +123,26 @@
         <source>这是自动保存的锁定钮</source>
         <translation>The auto-save lock</translation>
     </message>
+    <message>
+        <source>一次最多收下 100 个文件，从“%s”起的文件没有收下。</source>
+        <translation>At most 100 files are taken at a time; the files from “%s” on were not taken.</translation>
+    </message>
+    <message>
+        <source>“%s”不在这台电脑上，没有收下。</source>
+        <translation>“%s” is not on this computer; it was not taken.</translation>
+    </message>
+    <message>
+        <source>“%s”是文件夹，没有收下；请拖入其中的文字文件。</source>
+        <translation>“%s” is a folder; it was not taken. Drag the text files in it instead.</translation>
+    </message>
+    <message>
+        <source>“%s”太大，一次拖入的文字最多 16 MB，没有收下。</source>
+        <translation>“%s” is too large (at most 16 MB of text per drop); it was not taken.</translation>
+    </message>
+    <message>
+        <source>“%s”不是文字文件（图片或其他二进制文件），没有收下。</source>
+        <translation>“%s” is not a text file (a picture or another binary file); it was not taken.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -542,6 +562,10 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     <message>
         <source>转为简体字</source>
         <translation>To Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>简体繁体都找（头发也找到頭髮）</source>
+        <translation>Simplified and traditional alike (头发 finds 頭髮)</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,26 @@
         <source>这是自动保存的锁定钮</source>
         <translation>這是自動儲存的鎖定鈕</translation>
     </message>
+    <message>
+        <source>一次最多收下 100 个文件，从“%s”起的文件没有收下。</source>
+        <translation>一次最多收下 100 個檔案，從「%s」起的檔案沒有收下。</translation>
+    </message>
+    <message>
+        <source>“%s”不在这台电脑上，没有收下。</source>
+        <translation>「%s」不在這臺電腦上，沒有收下。</translation>
+    </message>
+    <message>
+        <source>“%s”是文件夹，没有收下；请拖入其中的文字文件。</source>
+        <translation>「%s」是資料夾，沒有收下；請拖入其中的文字檔案。</translation>
+    </message>
+    <message>
+        <source>“%s”太大，一次拖入的文字最多 16 MB，没有收下。</source>
+        <translation>「%s」太大，一次拖入的文字最多 16 MB，沒有收下。</translation>
+    </message>
+    <message>
+        <source>“%s”不是文字文件（图片或其他二进制文件），没有收下。</source>
+        <translation>「%s」不是文字檔案（圖片或其他二進位制檔案），沒有收下。</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -542,6 +562,10 @@
     <message>
         <source>转为简体字</source>
         <translation>轉為簡體字</translation>
+    </message>
+    <message>
+        <source>简体繁体都找（头发也找到頭髮）</source>
+        <translation>簡體繁體都找（頭髮也找到头发）</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "ProgramText.h"
 #include "store/Folders.h"
 #include "text/FolderListing.h"
+#include "text/NativePath.h"
 
 bool FileListBox::setFolder(const std::string& given) {
     std::string folder = kestrum::withSlash(given);
@@ -22,7 +23,7 @@ void FileListBox::refresh() {
 
 std::string FileListBox::selectedPath() const {
     QListWidgetItem* selected = highlightedItem(this);
-    return selected ? folder_ + fromQt(selected->text()) : std::string();
+    return selected ? folder_ + fromQt(selected->data(Qt::UserRole).toString()) : std::string();
 }
 
 bool FileListBox::fill(const std::string& folder) {
@@ -30,7 +31,12 @@ bool FileListBox::fill(const std::string& folder) {
     if (!names)
         return false;
     clear();
-    for (const auto& name : *names)
-        addItem(toQt(name));
+    // The entry shows the name as the user reads it and keeps the name
+    // itself, whose bytes reach the file even where two names read alike.
+    for (const auto& name : *names) {
+        auto* item = new QListWidgetItem(toQt(kestrum::files::shownName(name)));
+        item->setData(Qt::UserRole, toQt(name));
+        addItem(item);
+    }
     return true;
 }

@@ -95,6 +95,7 @@ class TForm2 : public QMainWindow {
     QListWidget* ListBox3;    // the skins
     QLineEdit* Edit3;         // 全部搜索: the query
     QCheckBox* exactCase1;    // 区分大小写
+    QCheckBox* anyScript1;    // 简繁通查: simplified and traditional forms alike
     QListWidget* ListBox4;    // the hits
     QMenu* PopupMenu1;        // of ListBox1
     QAction* mleiopen;        // 打开
@@ -295,6 +296,7 @@ class TForm2 : public QMainWindow {
     std::unique_ptr<kestrum::search::Search> search_;
     int searchGeneration_ = 0;                            // hits of an earlier search are dropped
     std::map<std::string, std::string> searchCategories_; // folder or working file -> category
+    QStringList searchForms_; // the forms of the query the hits are marked by
     QTimer* searchDelay_ = nullptr;
     kestrum::HitQueue hitQueue_;  // from the workers to this thread
     QTimer* hitDrain_ = nullptr;  // takes the next portion once other events had their turn

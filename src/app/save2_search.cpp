@@ -43,10 +43,13 @@ void TForm2::buildSearchPage() {
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setPlaceholderText(tr("要找的文字"));
     exactCase1 = new QCheckBox(tr("区分大小写"));
+    anyScript1 = new QCheckBox(tr("简体繁体都找（头发也找到頭髮）"));
+    anyScript1->setObjectName(QStringLiteral("anyScript1"));
+    anyScript1->setChecked(true);
     ListBox4 = new QListWidget;
     ListBox4->setObjectName(QStringLiteral("ListBox4"));
     for (QWidget* w : {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(exactCase1),
-                       static_cast<QWidget*>(ListBox4)})
+                       static_cast<QWidget*>(anyScript1), static_cast<QWidget*>(ListBox4)})
         column->addWidget(w);
     PageControl1->addTab(page, tr("全部搜索"));
 }
@@ -63,6 +66,7 @@ void TForm2::connectSearchHandlers() {
     hitDrain_->setInterval(0); // a timer, not a posted event: input and painting come between
     connect(hitDrain_, &QTimer::timeout, this, [this] { guarded(desktop_, [&] { drainHits(); }); });
     connect(exactCase1, &QCheckBox::toggled, searchDelay_, qOverload<>(&QTimer::start));
+    connect(anyScript1, &QCheckBox::toggled, searchDelay_, qOverload<>(&QTimer::start));
     connect(ListBox4, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { guarded(desktop_, [&] { openHit(item); }); });
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")), this);
@@ -96,8 +100,13 @@ void TForm2::startSearch() {
     }
     int generation = searchGeneration_;
     searchClock_.start();
+    search::Query asked{query, exactCase1->isChecked()};
+    asked.anyScript = anyScript1->isChecked();
+    searchForms_.clear();
+    for (const auto& form : search::queryForms(asked))
+        searchForms_.append(toQt(form));
     search_ = std::make_unique<search::Search>(
-        search::Query{query, exactCase1->isChecked()}, search::Sources{folders, workingFiles},
+        asked, search::Sources{folders, workingFiles},
         [this](std::vector<search::Hit>&& hits) {
             if (hitQueue_.push(std::move(hits)))
                 QMetaObject::invokeMethod(hitDrain_, qOverload<>(&QTimer::start),
@@ -122,17 +131,20 @@ void TForm2::drainHits() {
 }
 
 void TForm2::showHits(const std::vector<search::Hit>& hits) {
-    QString query = Edit3->text();
     auto sensitivity = exactCase1->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (const auto& hit : hits) {
         bool working = searchCategories_.count(hit.file) > 0;
         std::string folder = hit.file.substr(0, hit.file.rfind('/') + 1);
         std::string category = working ? searchCategories_[hit.file] : searchCategories_[folder];
         QString text = lineText(hit.text);
-        qsizetype at = text.indexOf(query, 0, sensitivity);
-        if (at >= 0)
+        for (const QString& query : std::as_const(searchForms_)) {
+            qsizetype at = text.indexOf(query, 0, sensitivity);
+            if (at < 0)
+                continue;
             text = text.left(at) + QStringLiteral("【") + text.mid(at, query.size()) +
                    QStringLiteral("】") + text.mid(at + query.size());
+            break;
+        }
         QString name = toQt(hit.file.substr(hit.file.rfind('/') + 1));
         auto* item = new QListWidgetItem(
             QStringLiteral("%1 | %2 | %3: %4").arg(toQt(category), name).arg(hit.line).arg(text));

@@ -56,11 +56,12 @@ const char* const kHelp =
     "  merge FILE...     Join the FILEs line by line, each line ending in CR LF, each file\n"
     "                    up to its first Ctrl+Z.\n"
     "  name              Print the file name Kestrum makes from the text's first line.\n"
-    "  search [--case] [-l] QUERY FOLDER...\n"
+    "  search [--case] [--any-script] [-l] QUERY FOLDER...\n"
     "                    Print file:line:text (UTF-8) for every line of the folders' .txt\n"
-    "                    files that holds QUERY, in GB18030 or UTF-8 files alike; letters\n"
-    "                    match in either case unless --case; -l prints only the names of\n"
-    "                    the files with a hit.\n"
+    "                    and .rtf files that holds QUERY, in GB18030 or UTF-8 files alike;\n"
+    "                    letters match in either case unless --case; --any-script finds\n"
+    "                    QUERY in simplified and traditional characters alike (头发 and\n"
+    "                    頭髮); -l prints only the names of the files with a hit.\n"
     "  --help            Show this help.\n"
     "  --version         Show the version.\n"
     "\n"
@@ -195,8 +196,11 @@ int mergeCommand(const std::vector<std::string>& files) {
 int searchCommand(std::vector<std::string> args) {
     kestrum::search::Query query;
     bool filesOnly = false;
-    for (; !args.empty() && (args[0] == "--case" || args[0] == "-l"); args.erase(args.begin()))
-        (args[0] == "-l" ? filesOnly : query.exactCase) = true;
+    for (; !args.empty() && (args[0] == "--case" || args[0] == "-l" || args[0] == "--any-script");
+         args.erase(args.begin()))
+        (args[0] == "-l"       ? filesOnly
+         : args[0] == "--case" ? query.exactCase
+                               : query.anyScript) = true;
     if (args.size() < 2)
         return usageError("search needs a QUERY and at least one FOLDER");
     if (args[0].empty())

@@ -2,7 +2,12 @@
 // window with scripted dialogs.
 #include "AppFixture.h"
 #include "FileViewer.h"
+#include "UserInput.h"
+#include "text/NativePath.h"
 #include "text/ViewedText.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <QClipboard>
 #include <QListWidget>
@@ -188,6 +193,28 @@ class FilePagesTest : public QObject {
         QVERIFY(!files::exists(app.path("cat0/b.txt")));
         QCOMPARE(rows(app.editor->FileListBox1), (QStringList{"a.txt", "new.txt"}));
         QVERIFY(app.editor->RichEdit4->toPlainText().isEmpty());
+    }
+
+    // A GBK name from an old system reads as the UTF-8 name beside it; each
+    // entry still shows and deletes its own file.
+    void eachEntryReachesTheFileOfItsOwnNameWhereTwoNamesReadAlike() {
+        FilePages app(Files{{gb("啊.txt"), "utf8 name"}});
+        std::filesystem::path gbkFile = files::nativePath(app.path("cat0/")) / "\xB0\xA1.txt";
+        std::ofstream(gbkFile) << "gbk name";
+        app.editor->refreshFileList();
+        auto* list = app.editor->FileListBox1;
+        QCOMPARE(rows(list), (QStringList{"啊.txt", "啊.txt"}));
+        QStringList shown;
+        for (int row : {0, 1}) {
+            clickRow(list, row);
+            shown << app.editor->RichEdit4->toPlainText();
+        }
+        QCOMPARE(shown, (QStringList{"utf8 name", "gbk name"}));
+        app.desktop.answers << true;
+        QVERIFY(input::chooseOnRow(list, 1, app.editor->N11));
+        QVERIFY(!std::filesystem::exists(gbkFile));
+        QCOMPARE(files::load(app.path("cat0/" + gb("啊.txt"))), std::string("utf8 name"));
+        QCOMPARE(rows(list), QStringList{"啊.txt"});
     }
 
     void mergeCopiesLineByLineIntoTheChosenFileReplacingOneThere() {

@@ -189,3 +189,33 @@ TEST(Search, AVeryLongLineGivesAWindowAroundItsHit) {
     EXPECT_EQ(found.hits[1].line, 3u);
     EXPECT_EQ(found.hits[1].text, "needle");
 }
+
+// Both scripts in GB18030 and UTF-8 files, either way round, and several
+// forms in one line or hit after hit: each line is found once.
+TEST(Search, AnyScriptFindsTheSimplifiedAndTraditionalFormsAlike) {
+    TempDir dir;
+    writeBytes(dir.file("gb.txt"), gb("剪了頭髮\r\n头发很长\r\n没有\r\n頭髮和头发\r\n"));
+    writeBytes(dir.file("utf8.txt"), "頭髮\n理发\n头发\n");
+    writeBytes(dir.file("note.RTF"), "{\\rtf1 头发}");
+    auto lines = [&](const std::string& query, bool anyScript) {
+        search::Query asked{gb(query)};
+        asked.anyScript = anyScript;
+        std::vector<std::string> found;
+        search::Search run(
+            asked, search::Sources{{dir.path()}, {}},
+            [&](std::vector<search::Hit>&& hits) {
+                for (auto& hit : hits)
+                    found.push_back(hit.file.substr(dir.path().size()) + ":" +
+                                    std::to_string(hit.line));
+            },
+            search::kMostHits, 2);
+        run.wait();
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    using Lines = std::vector<std::string>;
+    Lines all{"gb.txt:1", "gb.txt:2", "gb.txt:4", "note.RTF:1", "utf8.txt:1", "utf8.txt:3"};
+    EXPECT_EQ(lines("头发", true), all);
+    EXPECT_EQ(lines("頭髮", true), all);
+    EXPECT_EQ(lines("头发", false), (Lines{"gb.txt:2", "gb.txt:4", "note.RTF:1", "utf8.txt:3"}));
+}

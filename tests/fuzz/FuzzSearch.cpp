@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     std::vector<std::string_view> lines = splitLines(file);
     std::size_t expected = 0;
-    std::size_t most = std::max(kLimits.hitText, needles.gb.size());
+    std::size_t most = std::max(kLimits.hitText, needles.forms[0].gb.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::size_t hit = firstHit(lines[i], query, scan.encoding());
         if (hit == std::string_view::npos)
@@ -109,8 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         else
             require(found.text.size() <= std::max(most, gb18030::toUtf8(query.text).size()) &&
                         windowHoldsHit(lines[i], found.text, hit,
-                                       scan.encoding() == Encoding::Gb ? query.text.size()
-                                                                       : needles.utf8.size()),
+                                       scan.encoding() == Encoding::Gb
+                                           ? query.text.size()
+                                           : needles.forms[0].utf8.size()),
                     "a long line is given as a window holding its first hit");
     }
     require(expected == hits.size(), "no line is found that has no hit");

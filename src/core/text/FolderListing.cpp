@@ -10,8 +10,10 @@ namespace kestrum {
 namespace {
 
 bool isTextFileName(const std::string& name) {
-    return name.size() > 4 && name.front() != '.' &&
-           lowerAscii(name.substr(name.size() - 4)) == ".txt";
+    if (name.size() <= 4 || name.front() == '.')
+        return false;
+    std::string ending = lowerAscii(name.substr(name.size() - 4));
+    return ending == ".txt" || ending == ".rtf";
 }
 
 } // namespace

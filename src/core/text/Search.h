@@ -24,7 +24,7 @@ namespace kestrum::search {
 
 inline constexpr std::size_t kMostHits = 10000;
 
-// What to search: the *.txt files of the folders, as the file list shows
+// What to search: the text files of the folders, as the file list shows
 // them and each folder once (listed by the workers while they search, off
 // the caller's thread), and the given files that exist.
 struct Sources {

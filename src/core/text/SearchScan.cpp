@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "text/AsciiText.h"
+#include "text/ChineseScript.h"
 #include "text/Gb18030.h"
 #include "text/Messages.h"
 #include "text/ViewedText.h"
@@ -166,23 +167,41 @@ std::size_t lineEnd(std::string_view data, std::size_t at) {
 
 } // namespace
 
+std::vector<std::string> queryForms(const Query& query) {
+    std::vector<std::string> forms{query.text};
+    std::string utf8 = gb18030::toUtf8(query.text);
+    // Plain ASCII has no other script, and needs no tables loaded.
+    if (!query.anyScript || gb18030::isPlainAscii(utf8) || !isUtf8(utf8))
+        return forms;
+    for (auto target : {script::Target::Traditional, script::Target::Simplified}) {
+        std::string form = gb18030::fromUtf8(script::convert(utf8, target));
+        if (std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.push_back(std::move(form));
+    }
+    return forms;
+}
+
 Needles makeNeedles(const Query& query, std::string_view sample) {
     if (query.text.empty())
         throw KestrumError(Messages::tr("请输入要搜索的文字。"));
     Needles needles;
-    needles.gb = query.text;
-    needles.utf8 = gb18030::toUtf8(query.text);
     needles.firstPerFile = query.firstPerFile;
     needles.fold = !query.exactCase && hasAsciiLetter(query.text);
-    if (!query.exactCase) {
-        // The needle is folded as the haystack is, byte by byte; a hit is
-        // then checked with the folding that knows characters.
-        needles.gbFolded = lowerAscii(needles.gb);
-        needles.gb = foldedBytes(needles.gb);
-        needles.utf8 = foldedBytes(needles.utf8);
+    for (std::string& text : queryForms(query)) {
+        Needle needle;
+        needle.utf8 = gb18030::toUtf8(text);
+        needle.gb = std::move(text);
+        if (!query.exactCase) {
+            // The needle is folded as the haystack is, byte by byte; a hit is
+            // then checked with the folding that knows characters.
+            needle.gbFolded = lowerAscii(needle.gb);
+            needle.gb = foldedBytes(needle.gb);
+            needle.utf8 = foldedBytes(needle.utf8);
+        }
+        needle.gbRare = rarestPair(needle.gb, sample);
+        needle.utf8Rare = rarestPair(needle.utf8, sample);
+        needles.forms.push_back(std::move(needle));
     }
-    needles.gbRare = rarestPair(needles.gb, sample);
-    needles.utf8Rare = rarestPair(needles.utf8, sample);
     return needles;
 }
 
@@ -233,7 +252,10 @@ bool FileScan::take(std::size_t n, bool atEnd, std::vector<Hit>& found) {
 // near the cut need (the needle and the hit text after it), cut between
 // characters.
 std::size_t FileScan::pieceEnd(std::string_view data) {
-    std::size_t keep = std::max(needles_.gb.size(), needles_.utf8.size()) + limits_.hitText;
+    std::size_t longest = 0;
+    for (const Needle& form : needles_.forms)
+        longest = std::max({longest, form.gb.size(), form.utf8.size()});
+    std::size_t keep = longest + limits_.hitText;
     if (data.size() <= keep)
         return 0;
     std::size_t cut = data.size() - keep;
@@ -248,16 +270,34 @@ void FileScan::detectEncoding(std::string_view chunk) {
         encoding_ = isUtf8(chunk) ? Encoding::Utf8 : Encoding::Gb;
 }
 
+FileScan::FormHit FileScan::firstForm(std::string_view haystack, std::size_t from, bool gbFile,
+                                      FormPlaces& next) const {
+    FormHit first{std::string_view::npos, 0};
+    for (std::size_t f = 0; f < needles_.forms.size(); ++f) {
+        const Needle& form = needles_.forms[f];
+        if (!next[f] || *next[f] < from) {
+            const char* hit = findNeedle(haystack, from, gbFile ? form.gb : form.utf8,
+                                         gbFile ? form.gbRare : form.utf8Rare);
+            next[f] =
+                hit ? static_cast<std::size_t>(hit - haystack.data()) : std::string_view::npos;
+        }
+        if (*next[f] < first.at)
+            first = {*next[f], f};
+    }
+    return first;
+}
+
 // The lines of data[0, end) with a hit; a hit may reach past `end` into
 // the held bytes, which a piece keeps for that. Returns where the line
 // count stands: the start of the last hit's line.
 std::size_t FileScan::findHits(std::string_view data, std::size_t end, bool piece,
                                std::vector<Hit>& found) {
     bool gbFile = encoding_ == Encoding::Gb;
-    const std::string& needle = gbFile ? needles_.gb : needles_.utf8;
+    std::size_t longest = 0;
+    for (const Needle& form : needles_.forms)
+        longest = std::max(longest, (gbFile ? form.gb : form.utf8).size());
     // Only a piece's hits may reach past its end: a line's hits never do.
-    std::string_view scope =
-        data.substr(0, piece ? std::min(data.size(), end + needle.size() - 1) : end);
+    std::string_view scope = data.substr(0, piece ? std::min(data.size(), end + longest - 1) : end);
     std::string_view haystack = scope;
     if (needles_.fold) {
         foldBytes(scope, folded_);
@@ -265,24 +305,26 @@ std::size_t FileScan::findHits(std::string_view data, std::size_t end, bool piec
     }
     CharacterWalk walk(data);
     std::size_t countedTo = 0;
+    FormPlaces next; // nothing looked for yet
     // The line the bytes start in may have had its hit in an earlier piece.
     std::size_t at = lineReported_ ? lineEnd(data.substr(0, end), 0) : 0;
     while (at < end) {
-        const char* hit =
-            findNeedle(haystack, at, needle, gbFile ? needles_.gbRare : needles_.utf8Rare);
-        if (!hit || static_cast<std::size_t>(hit - haystack.data()) >= end)
+        FormHit hit = firstForm(haystack, at, gbFile, next);
+        if (hit.at >= end)
             break;
-        at = static_cast<std::size_t>(hit - haystack.data());
+        at = hit.at;
+        const Needle& form = needles_.forms[hit.form];
+        std::size_t length = (gbFile ? form.gb : form.utf8).size();
         if (gbFile && (!walk.startsCharacter(at) ||
-                       (needles_.fold && lowerAscii(std::string(data.substr(at, needle.size()))) !=
-                                             needles_.gbFolded))) {
+                       (needles_.fold &&
+                        lowerAscii(std::string(data.substr(at, length))) != form.gbFolded))) {
             ++at;
             continue;
         }
         std::size_t start = lineStart(data, at), stop = lineEnd(data, at);
         line_ += breaksIn(data, countedTo, start);
         countedTo = start;
-        found.push_back({file_, line_, hitText(data, start, stop, at, needle.size())});
+        found.push_back({file_, line_, hitText(data, start, stop, at, length)});
         if (needles_.firstPerFile)
             break;
         at = stop; // the next line

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,9 @@ struct Query {
     std::string text; // program text; never empty
     bool exactCase = false;
     bool firstPerFile = false; // only each file's first hit: enough to list the files
+    // The query's simplified and traditional forms match as well (by
+    // OpenCC's phrase tables: 头发 finds 頭髮 and the reverse).
+    bool anyScript = false;
 };
 
 struct Hit {
@@ -30,14 +35,24 @@ struct RarePair {
     std::size_t first = 0, second = 0;
 };
 
-// The query as the scan looks for it, in both encodings a file may have.
-struct Needles {
+// One form of the query as the scan looks for it, in both encodings a file
+// may have.
+struct Needle {
     std::string gb, utf8; // folded byte by byte when the case does not count
-    std::string gbFolded; // the query folded by characters, to check a hit
+    std::string gbFolded; // the form folded by characters, to check a hit
     RarePair gbRare, utf8Rare;
-    bool fold = false; // the case does not count and the query has ASCII letters
+};
+
+struct Needles {
+    std::vector<Needle> forms; // the query as written first, then its other scripts
+    bool fold = false;         // the case does not count and the query has ASCII letters
     bool firstPerFile = false;
 };
+
+// The query as written, then its traditional and simplified forms when
+// they differ (and `anyScript` asks for them). At most this many.
+inline constexpr std::size_t kMostForms = 3;
+std::vector<std::string> queryForms(const Query& query);
 
 // Raises for an empty query. The needles' bytes to scan for are the ones
 // rarest in `sample`.
@@ -83,6 +98,16 @@ class FileScan {
                          std::vector<Hit>& found);
     std::string hitText(std::string_view data, std::size_t start, std::size_t lineEnd,
                         std::size_t at, std::size_t needle) const;
+    // The first place from `from` on where a form stands in `haystack`;
+    // `next` keeps each form's next place found, so that every form is
+    // scanned once over the bytes however often the others hit.
+    struct FormHit {
+        std::size_t at;
+        std::size_t form;
+    };
+    using FormPlaces = std::array<std::optional<std::size_t>, kMostForms>; // npos: none left
+    FormHit firstForm(std::string_view haystack, std::size_t from, bool gbFile,
+                      FormPlaces& next) const;
 
     const Needles& needles_;
     ScanBuffer& buffer_;
