@@ -30,6 +30,26 @@ TEST(CategoryTable, RewritingInANewOrderKeepsEveryFolderAndRemovesTheSnapshot) {
     EXPECT_FALSE(files::exists(dir.file("tuckpadtemp.ini")));
 }
 
+// The list a reordering comes from holds what the key listing returned,
+// which stops at 16 KB of names: a rewrite still keeps every entry.
+TEST(CategoryTable, RewritingFromATruncatedListingKeepsEveryEntry) {
+    TempDir dir;
+    IniFile settings(dir.file("tuckpad.ini"));
+    std::string table = "[" + std::string(gb("类别")) + "]\r\n";
+    for (int i = 0; i < 10000; ++i)
+        table += "category" + std::to_string(i) + "=/f" + std::to_string(i) + "\r\n";
+    writeBytes(settings.path(), table);
+    auto listed = categories::names(settings);
+    ASSERT_LT(listed.size(), 10000u);
+    std::rotate(listed.begin(), listed.begin() + 5, listed.begin() + 6); // the 6th to the top
+    categories::rewriteInOrder(settings, dir.file("tuckpadtemp.ini"), listed, "/prog/");
+    auto entries = settings.readSection(gb("类别"));
+    ASSERT_EQ(entries.size(), 10000u);
+    EXPECT_EQ(entries[0], (std::pair<std::string, std::string>{"category5", "/f5"}));
+    EXPECT_EQ(entries[5], (std::pair<std::string, std::string>{"category4", "/f4"}));
+    EXPECT_EQ(entries[9999], (std::pair<std::string, std::string>{"category9999", "/f9999"}));
+}
+
 TEST(CategoryTable, UnsafeNamesAndFoldersAreRefused) {
     TempDir dir;
     IniFile settings(dir.file("tuckpad.ini"));

@@ -7,6 +7,7 @@
 #include "text/AsciiText.h"
 #include "text/Messages.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace kestrum {
@@ -63,17 +64,23 @@ void remove(IniFile& settings, std::string_view name) {
 void rewriteInOrder(IniFile& settings, const std::string& snapshotPath,
                     const std::vector<std::string>& newOrder, std::string_view fallback) {
     files::copy(settings.path(), snapshotPath, IniFile::kWriteError);
+    auto inSnapshot = IniFile(snapshotPath).readSection(settingKeys().categorySection);
     std::unordered_map<std::string, std::string> stored;
-    for (auto& [key, value] : IniFile(snapshotPath).readSection(settingKeys().categorySection))
-        stored.emplace(lowerAscii(key), std::move(value)); // the first of equal keys counts
-    auto folderInSnapshot = [&](const std::string& name) {
-        auto found = stored.find(lowerAscii(name));
-        return found != stored.end() ? found->second : std::string(fallback);
-    };
+    for (const auto& [key, value] : inSnapshot)
+        stored.emplace(lowerAscii(key), value); // the first of equal keys counts
     std::vector<std::pair<std::string, std::string>> entries;
-    entries.reserve(newOrder.size());
-    for (const auto& name : newOrder)
-        entries.emplace_back(name, folderInSnapshot(name));
+    entries.reserve(std::max(newOrder.size(), inSnapshot.size()));
+    for (const auto& name : newOrder) {
+        auto found = stored.find(lowerAscii(name));
+        entries.emplace_back(name, found != stored.end() ? found->second : std::string(fallback));
+        if (found != stored.end())
+            stored.erase(found);
+    }
+    // The order comes from a list that may not hold every key (the key
+    // listing stops at its limit): the rest keep their places after it.
+    for (auto& [key, value] : inSnapshot)
+        if (stored.erase(lowerAscii(key)) != 0)
+            entries.emplace_back(std::move(key), std::move(value));
     try {
         settings.writeSection(settingKeys().categorySection, entries);
     } catch (...) {

@@ -25,7 +25,8 @@ void remove(IniFile& settings, std::string_view name);
 
 // Rewrites the table in `newOrder` keeping every folder: the settings file
 // is copied to `snapshotPath`, each folder is read from the copy (default
-// `fallback`), the section is written anew and the copy deleted.
+// `fallback`), the section is written anew and the copy deleted. Keys of
+// the table that `newOrder` lacks follow it in their old order.
 void rewriteInOrder(IniFile& settings, const std::string& snapshotPath,
                     const std::vector<std::string>& newOrder, std::string_view fallback);
 
