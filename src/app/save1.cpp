@@ -154,11 +154,7 @@ void TForm1::FormCreate() {
     Image1->resize(shownSize(Image6));
     resize(shownSize(Image6));
     state_.openSettings();
-    createWorkingFolder(state_.folders);
-    removeStaleSiblings(state_.folders, state_.settings);
-    auto listed = categories::names(state_.settings);
-    listed.push_back(settingKeys().pseudoCategory);
-    markLeftoverWorkingFiles(state_, listed);
+    prepareRun(state_);
 }
 
 void TForm1::startUp() {

@@ -109,6 +109,24 @@ class NothingLostTest : public QObject {
         QCOMPARE(files::load(app.path("cat0/leftbehind.txt")), std::string("left behind"));
     }
 
+    // A run killed between a capture's copy and its working file left the
+    // text in the copy alone: the next run asks about it at the exit.
+    void aCaptureCopyNoWorkingFileHoldsIsAskedAboutAtTheExit() {
+        Windows app;
+        app.addCategories(1);
+        files::replace(workingFileOf(app, "类别0"), "kept\r\nearlier");
+        std::filesystem::create_directories(files::nativePath(app.state.folders.working()));
+        files::replace(app.state.folders.working() + "kept.txt", "kept");
+        files::replace(app.state.folders.working() + "lone.txt", "lone");
+        app.start();
+        app.desktop.unsavedAnswers << Desktop::UnsavedAnswer::Save;
+        app.drop->mexitClick();
+        QCOMPARE(app.desktop.questions.size(), 1);
+        QVERIFY(app.desktop.questions.last().contains(QStringLiteral("非分类")));
+        QCOMPARE(files::load(app.state.folders.unsortedFolder() + "lone.txt"), std::string("lone"));
+        QVERIFY(!files::exists(app.state.folders.unsortedFolder() + "kept.txt"));
+    }
+
     void capturesThatAutoSaveKeptAreNoReasonToAsk() {
         Windows app;
         app.addCategories(1);

@@ -4,6 +4,7 @@
 #include "CrashTexts.h"
 #include "store/DraftFile.h"
 #include "store/FileStore.h"
+#include "store/SettingKeys.h"
 
 #include <csignal>
 #include <filesystem>
@@ -128,6 +129,43 @@ TEST(CaptureCrash, KilledCapturesLeaveOnlyWholeFilesAndLoseNothingReportedDone) 
     EXPECT_GE(reported.size(), 10u) << "too few captures finished to mean anything";
     std::printf("%d kills, %zu captures reported done, %zu whole files in the folder\n", kills,
                 reported.size(), inFolder.size());
+    fs::remove_all(root);
+}
+
+// With auto-save off, a capture killed after its copy and before its
+// working file was written is only in the copy: the next start puts every
+// such text where the exit asks about it (a working file it offers).
+TEST(CaptureCrash, KilledCapturesWithAutoSaveOffAreOfferedByTheNextRun) {
+    char pattern[] = "/tmp/kestrum-crash-XXXXXX";
+    std::string root = mkdtemp(pattern);
+    for (const char* sub : {"program", "tmp", "docs", "notes"})
+        fs::create_directories(root + "/" + sub);
+    kestrum::files::replace(root + "/program/tuckpad.ini",
+                            "[\xC0\xE0\xB1\xF0]\r\nnotes=" + root + "/notes\r\n");
+    std::mt19937 random(20261213);
+    const int kills = 40;
+    for (int run = 0; run < kills; ++run)
+        runAndKill(root, run, 5 + static_cast<int>(random() % 90), "autosave-off");
+    runAndKill(root, kills, 0);
+
+    std::string pseudo = root + "/tmp/" + kestrum::settingKeys().pseudoCategory + "temp.txt";
+    auto offered = capturesInWorkingFile(slurp(root + "/tmp/notestemp.txt"));
+    std::size_t recovered = 0;
+    if (fs::exists(kestrum::files::nativePath(pseudo))) {
+        auto lone = capturesInWorkingFile(kestrum::files::load(pseudo));
+        recovered = lone.size();
+        offered.insert(lone.begin(), lone.end());
+    }
+    std::size_t copies = 0;
+    for (const auto& entry : fs::directory_iterator(root + "/tmp/tuckpad")) {
+        auto whole = crash::wholeCaptureAt(slurp(entry.path()));
+        ASSERT_TRUE(whole) << entry.path() << " is not a whole capture";
+        ++copies;
+        EXPECT_TRUE(offered.count(*whole)) << crash::captureName(whole->first, whole->second);
+    }
+    EXPECT_TRUE(fs::is_empty(root + "/notes"));
+    std::printf("%d kills, %zu copies, %zu recovered from copies alone\n", kills, copies,
+                recovered);
     fs::remove_all(root);
 }
 

@@ -3,7 +3,8 @@
 // prints "done R C" after each capture has returned, until it is killed.
 // In typing mode it hands bursts of whole texts to the editor's writer
 // instead, printing "done R C" once a burst is on disk.
-// Usage: capture_loop ROOT RUN [start-only | typing]
+// With auto-save off it stores into the category's folder nothing.
+// Usage: capture_loop ROOT RUN [start-only | typing | autosave-off]
 #include "CrashTexts.h"
 #include "store/Capture.h"
 #include "store/CategoryTable.h"
@@ -50,13 +51,13 @@ int main(int argc, char** argv) {
     ProgramState state;
     state.folders = {root + "program/", root + "tmp/", root + "docs/"};
     state.openSettings();
-    createWorkingFolder(state.folders);
-    removeStaleSiblings(state.folders, state.settings);
-    if (argc > 3 && std::string(argv[3]) == "typing")
+    prepareRun(state);
+    std::string mode = argc > 3 ? argv[3] : "";
+    if (mode == "typing")
         return typeBursts(state, run);
-    if (argc > 3)
+    if (mode == "start-only")
         return 0;
-    state.autoSave = true;
+    state.autoSave = mode != "autosave-off";
     state.captureCategory = crash::kCategory;
     state.captureFolder = root + crash::kCategory;
     SilentPresenter presenter;

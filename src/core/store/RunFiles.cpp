@@ -6,6 +6,7 @@
 #include "store/FileStore.h"
 #include "store/Folders.h"
 #include "store/IniFile.h"
+#include "store/ProgramState.h"
 #include "store/SettingKeys.h"
 #include "text/Messages.h"
 
@@ -40,6 +41,15 @@ void createWorkingFolder(const Folders& folders) {
     std::filesystem::create_directories(files::nativePath(folders.working()), ec);
     if (ec)
         raise(Messages::tr("无法建立工作文件夹 %s"), folders.working());
+}
+
+void prepareRun(ProgramState& state) {
+    createWorkingFolder(state.folders);
+    removeStaleSiblings(state.folders, state.settings);
+    auto listed = categories::names(state.settings);
+    listed.push_back(settingKeys().pseudoCategory);
+    recoverLoneCaptureCopies(state, listed);
+    markLeftoverWorkingFiles(state, listed);
 }
 
 } // namespace kestrum

@@ -7,6 +7,7 @@ namespace kestrum {
 
 struct Folders;
 class IniFile;
+struct ProgramState;
 
 // Removes what a run leaves in the temporary folder: the working folder
 // with everything in it, "非分类temp.txt" and the working file of each
@@ -22,5 +23,12 @@ void removeStaleSiblings(const Folders& folders, const IniFile& settings);
 
 // Creates the working folder and any missing parents.
 void createWorkingFolder(const Folders& folders);
+
+// What a start does with its files before any window, with the settings
+// open: the working folder, the sweep of half-written temporaries, then
+// what a run that ended without the exit left: capture copies no working
+// file holds are recovered, and every leftover working file counts as
+// unsaved.
+void prepareRun(ProgramState& state);
 
 } // namespace kestrum

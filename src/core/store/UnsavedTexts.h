@@ -31,6 +31,13 @@ class UnsavedTexts {
 // ended without the exit left it, and nothing says whether it was saved.
 void markLeftoverWorkingFiles(ProgramState& state, const std::vector<std::string>& categories);
 
+// A run killed between a capture's steps can leave its text only in the
+// capture copy in the working folder. Copies that no working file of
+// `categories` holds, and that auto-save did not put into their folders,
+// go on top of the pseudo-category's working file and count as unsaved, so
+// that the exit asks about them.
+void recoverLoneCaptureCopies(ProgramState& state, const std::vector<std::string>& categories);
+
 // Saves `category`'s working file into the category's folder under its
 // first-line name, as auto-save would, and marks it saved; returns the path.
 std::string saveIntoCategoryFolder(ProgramState& state, const std::string& category);
