@@ -143,6 +143,18 @@
         <source>“%s”不是文字文件（图片或其他二进制文件），没有收下。</source>
         <translation>“%s” is not a text file (a picture or another binary file); it was not taken.</translation>
     </message>
+    <message>
+        <source>无法锁定临时文件夹 %s，不能确定是否已有Kestrum在运行，所以这次不启动。</source>
+        <translation>Cannot lock the temporary folder %s, so there is no telling whether Kestrum is running already; Kestrum does not start this time.</translation>
+    </message>
+    <message>
+        <source>已经有一个Kestrum在运行（它锁定了临时文件夹 %s），但它没有回应（也许它被暂停了，或它的连接文件被删除了）。两个Kestrum不能共用同一个文件夹，所以这次不启动；请使用正在运行的那一个。</source>
+        <translation>Kestrum is running already (it holds the lock on the temporary folder %s) but does not answer (it may be stopped, or its connection file was removed). Two Kestrums cannot share one folder, so this one does not start; please use the one that is running.</translation>
+    </message>
+    <message>
+        <source>这次的文字没有存进类别的文件夹，已保存在本次运行的工作文件 %s 里，退出时会询问是否保存。</source>
+        <translation>The text did not go into the category&apos;s folder; it is kept in this run&apos;s working file %s, and the exit will ask whether to save it.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -169,6 +181,18 @@
         <translation>
 
 Save it into each category&apos;s folder?</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>%1
+
+编辑窗口的大小和位置无法保存。不保存它们就退出吗？</source>
+        <translation>%1
+
+The size and place of the editor window cannot be stored. Exit without storing them?</translation>
     </message>
 </context>
 <context>

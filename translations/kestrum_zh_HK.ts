@@ -143,6 +143,18 @@
         <source>“%s”不是文字文件（图片或其他二进制文件），没有收下。</source>
         <translation>「%s」不是文字文件（圖片或其他二進制文件），沒有收下。</translation>
     </message>
+    <message>
+        <source>无法锁定临时文件夹 %s，不能确定是否已有Kestrum在运行，所以这次不启动。</source>
+        <translation>無法鎖定臨時文件夾 %s，不能確定是否已有Kestrum在運行，所以這次不啓動。</translation>
+    </message>
+    <message>
+        <source>已经有一个Kestrum在运行（它锁定了临时文件夹 %s），但它没有回应（也许它被暂停了，或它的连接文件被删除了）。两个Kestrum不能共用同一个文件夹，所以这次不启动；请使用正在运行的那一个。</source>
+        <translation>已經有一個Kestrum在運行（它鎖定了臨時文件夾 %s），但它沒有回應（也許它被暫停了，或它的連接文件被刪除了）。兩個Kestrum不能共用同一個文件夾，所以這次不啓動；請使用正在運行的那一個。</translation>
+    </message>
+    <message>
+        <source>这次的文字没有存进类别的文件夹，已保存在本次运行的工作文件 %s 里，退出时会询问是否保存。</source>
+        <translation>這次的文字沒有存進類別的文件夾，已保存在本次運行的工作文件 %s 裏，退出時會詢問是否保存。</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -169,6 +181,18 @@
         <translation>
 
 要把它們保存到各自的類別目錄嗎？</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>%1
+
+编辑窗口的大小和位置无法保存。不保存它们就退出吗？</source>
+        <translation>%1
+
+編輯窗口的大小和位置無法保存。不保存它們就退出嗎？</translation>
     </message>
 </context>
 <context>

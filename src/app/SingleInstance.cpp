@@ -1,8 +1,35 @@
 #include "SingleInstance.h"
 
+#include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+// How long a later start may take to send its line; one that is silent
+// that long asks for the editor without a token.
+constexpr auto kLineDeadline = 2s;
+// Connections read at once; more are closed unread, so that a flood of
+// silent clients costs a bounded amount.
+constexpr int kMostPending = 16;
+} // namespace
+
+// A later start's connection while its line comes in, on the window's
+// thread without ever waiting for it.
+class PendingStart : public QObject {
+  public:
+    PendingStart(kestrum::files::FileDescriptor peer, QObject* parent)
+        : QObject(parent), connection(std::move(peer)),
+          readable(connection.descriptor(), QSocketNotifier::Read, this) {
+        deadline.setSingleShot(true);
+        deadline.start(kLineDeadline);
+    }
+    kestrum::instance::StartConnection connection;
+    QSocketNotifier readable;
+    QTimer deadline{this};
+};
 
 SingleInstance::SingleInstance(std::string privateFolder) : folder_(std::move(privateFolder)) {}
 
@@ -11,11 +38,12 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::askRunningInstance() {
-    // A start that is still on its way gets two seconds to answer. The
-    // token a Wayland launcher gave this start is the running one's to use.
+    // A start that is still on its way, or busy, gets five seconds to
+    // answer. The token a Wayland launcher gave this start is the running
+    // one's to use.
     const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
     if (!start_)
-        start_ = kestrum::instance::start(folder_, std::chrono::seconds(2), token ? token : "");
+        start_ = kestrum::instance::start(folder_, 5s, {token ? token : ""});
     return start_->askedRunning;
 }
 
@@ -23,13 +51,38 @@ bool SingleInstance::listen() {
     askRunningInstance();
     if (!start_->listener.valid())
         return false;
-    int listener = start_->listener.get();
-    notifier_ = std::make_unique<QSocketNotifier>(listener, QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, [this, listener] {
-        if (auto asked = kestrum::instance::acceptStart(listener))
-            emit anotherStartAsked(QString::fromStdString(asked->activationToken));
-    });
+    notifier_ = std::make_unique<QSocketNotifier>(start_->listener.get(), QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this,
+            &SingleInstance::acceptWaitingStarts);
     return true;
+}
+
+void SingleInstance::acceptWaitingStarts() {
+    for (;;) {
+        kestrum::files::FileDescriptor peer =
+            kestrum::instance::acceptStart(start_->listener.get());
+        if (!peer.valid())
+            return;
+        if (pending_ >= kMostPending)
+            continue; // closed unread
+        ++pending_;
+        auto* pending = new PendingStart(std::move(peer), this);
+        connect(&pending->readable, &QSocketNotifier::activated, pending, [this, pending] {
+            if (auto request = pending->connection.readRequest())
+                answer(pending, *request);
+        });
+        connect(&pending->deadline, &QTimer::timeout, pending,
+                [this, pending] { answer(pending, kestrum::instance::Request{}); });
+    }
+}
+
+void SingleInstance::answer(PendingStart* pending, const kestrum::instance::Request& request) {
+    pending->readable.setEnabled(false);
+    pending->deadline.stop();
+    pending->connection.acknowledge();
+    pending->deleteLater();
+    --pending_;
+    emit anotherStartAsked(QString::fromStdString(request.activationToken));
 }
 
 void SingleInstance::stop() {

@@ -19,8 +19,11 @@ class SingleInstance : public QObject {
     ~SingleInstance() override;
 
     // True when another instance holds the lock and was asked to show its
-    // editor; else this run holds the lock from now on.
+    // editor; else this run holds the lock from now on, or `refusal` says
+    // why it must not run.
     bool askRunningInstance();
+    // Why this start neither holds the lock nor handed over; empty when it may run.
+    const std::string& refusal() const { return start_->refusal; }
     // Starts listening for later starts; false when this run holds no lock
     // or the socket cannot be made.
     bool listen();
@@ -32,7 +35,11 @@ class SingleInstance : public QObject {
     void anotherStartAsked(const QString& activationToken);
 
   private:
+    void acceptWaitingStarts();
+    void answer(class PendingStart* pending, const kestrum::instance::Request& request);
+
     std::string folder_;
     std::optional<kestrum::instance::Start> start_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    int pending_ = 0; // connections whose request line is still to come
 };

@@ -5,6 +5,7 @@
 #include "ProgramText.h"
 #include "SingleInstance.h"
 #include "WindowActivation.h"
+#include "base/Errors.h"
 #include "net/DialUp.h"
 #include "save1.h"
 #include "save2.h"
@@ -46,8 +47,9 @@ kestrum::Folders runFolders(const kestrum::PrivateFolder& temporary) {
 
 kestrum::PrivateFolder privateFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    return kestrum::choosePrivateTemporaryFolder(runtime ? kestrum::gb(runtime) : std::string(),
-                                                 fromQt(QDir::tempPath()), getuid());
+    return kestrum::choosePrivateTemporaryFolder(
+        runtime ? kestrum::gb(runtime) : std::string(), fromQt(QDir::tempPath()),
+        fromQt(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)), getuid());
 }
 
 // "--help" and "--version" are answered on the terminal, with no window;
@@ -104,6 +106,10 @@ int main(int argc, char** argv) {
     SingleInstance instance(temporary.path);
     if (instance.askRunningInstance())
         return 0;
+    if (!instance.refusal().empty()) { // another run holds the folder: never a second one in it
+        showFailure(desktop, kestrum::KestrumError(instance.refusal()));
+        return 1;
+    }
     instance.listen();
     TForm1 dropWindow(state, desktop);
     std::string counterHost = buildsettings::counterHost;

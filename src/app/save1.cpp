@@ -259,9 +259,8 @@ void TForm1::showConnectionStatus() {
 void TForm1::mexitClick() {
     guarded(desktop_, [this] {
         TForm2& editorWindow = editor();
-        if (!settleUnsavedTexts(editorWindow))
+        if (!settleUnsavedTexts(editorWindow) || !storeEditorPlaceOrLetGo(editorWindow))
             return;
-        storeEditorPlace(editorWindow);
         try {
             removeRunFiles(state_.folders, editorWindow.categoryNames());
         } catch (const std::exception& failure) {
@@ -308,6 +307,21 @@ bool TForm1::settleUnsavedTexts(TForm2& editorWindow) {
         saveIntoCategoryFolder(state_, name);
     editorWindow.refreshFileList();
     return true;
+}
+
+// The editor's place is all the exit writes into the settings. Settings
+// that cannot be written (a read-only folder, a config folder that is a
+// file) would otherwise keep the user from ever exiting: the user may
+// exit without the place, or stay.
+bool TForm1::storeEditorPlaceOrLetGo(const TForm2& editorWindow) {
+    try {
+        storeEditorPlace(editorWindow);
+        return true;
+    } catch (const std::exception& failure) {
+        return desktop_.askOkCancel(tr("退出"),
+                                    tr("%1\n\n编辑窗口的大小和位置无法保存。不保存它们就退出吗？")
+                                        .arg(toQt(failure.what())));
+    }
 }
 
 // The client area, as the editor restores it: exact whatever the window

@@ -101,6 +101,7 @@ class TForm1 : public QWidget {
     void placeWindow(QRect place);
     void showConnectionStatus();
     bool settleUnsavedTexts(TForm2& editorWindow);
+    bool storeEditorPlaceOrLetGo(const TForm2& editorWindow);
     void storeEditorPlace(const TForm2& editorWindow);
     void startEditor();
     void buildMenu();

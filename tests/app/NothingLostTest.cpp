@@ -141,6 +141,26 @@ class NothingLostTest : public QObject {
         QVERIFY(!app.onDiskExists(workingFileOf(app, "类别0")));
     }
 
+    void aCaptureIntoARemovedFolderIsKeptAndAskedAboutAtExit() {
+        Windows app;
+        app.addCategories(1);
+        app.start();
+        std::filesystem::remove_all(files::nativePath(app.path("cat0")));
+        Drag drag(QStringLiteral("homeless"));
+        QVERIFY(drag.enter(app.drop.get(), {5, 5}));
+        drag.move(app.drop.get(), {5, 5});
+        drag.drop(app.drop.get(), {5, 5});
+        std::string working = workingFileOf(app, "类别0");
+        QCOMPARE(app.desktop.errors.size(), 1);
+        QVERIFY(app.desktop.errors.last().contains(toQt(working)));
+        QCOMPARE(app.onDisk(working), std::string("homeless"));
+        QVERIFY(files::exists(app.state.folders.working() + "homeless.txt"));
+        app.desktop.unsavedAnswers << Desktop::UnsavedAnswer::Stay;
+        app.drop->mexitClick();
+        QCOMPARE(app.desktop.questions.size(), 1);
+        QVERIFY(files::exists(working));
+    }
+
     // Writes of a big working file take the writer a while: whatever comes
     // at once after a burst of keys still finds every key on disk.
     void aBurstOfKeysIsOnDiskForWhateverComesNext() {
@@ -206,7 +226,7 @@ class NothingLostTest : public QObject {
             FileSizeLimit full(8);
             app.drop->mexitClick();
         }
-        QCOMPARE(app.desktop.errors.size(), 1);
+        QCOMPARE(app.desktop.questions.size(), 1); // exit without the editor's place? No
         QVERIFY(files::exists(working));
         QVERIFY(files::exists(app.state.folders.working()));
         QVERIFY(app.drop->isVisible());

@@ -1,14 +1,19 @@
 #include "AppFixture.h"
 #include "LocalHttpServer.h"
+#include "SingleInstance.h"
 #include "store/DraftFile.h"
 #include "store/SettingKeys.h"
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTimer>
 #include <filesystem>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/xattr.h>
+#include <thread>
 
 using namespace kestrum;
 
@@ -35,6 +40,38 @@ class StartupTest : public QObject {
         Windows app;
         app.start();
         QVERIFY(app.drop->TrayIcon1);
+    }
+
+    // Later starts that connect and send nothing do not hold the window's
+    // thread: a start behind them is heard at once with its token, and each
+    // silent one still counts as a request once its time is up.
+    void aLaterStartIsHeardAtOnceBehindSilentConnections() {
+        QTemporaryDir folder;
+        std::string path = fromQt(folder.path());
+        SingleInstance running(path);
+        QVERIFY(!running.askRunningInstance());
+        QVERIFY(running.listen());
+        QSignalSpy asked(&running, &SingleInstance::anotherStartAsked);
+        std::vector<int> silent;
+        for (int i = 0; i < 5; ++i) {
+            silent.push_back(::socket(AF_UNIX, SOCK_STREAM, 0));
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            instance::socketPath(path).copy(address.sun_path, sizeof address.sun_path - 1);
+            QCOMPARE(
+                ::connect(silent.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        }
+        bool handedOver = false;
+        std::thread later([&] {
+            handedOver = instance::start(path, std::chrono::seconds(3), {"tok"}).askedRunning;
+        });
+        QVERIFY(asked.wait(3000));
+        later.join();
+        QVERIFY(handedOver);
+        QCOMPARE(asked.first().first().toString(), QStringLiteral("tok"));
+        QTRY_COMPARE(asked.size(), 6);
+        for (int socket : silent)
+            ::close(socket);
     }
 
     void aFirstStartUsesTheDefaultsAndCreatesTheSettingsFile() {
@@ -137,16 +174,24 @@ class StartupTest : public QObject {
         QVERIFY(app.desktop.errors.isEmpty());
     }
 
-    void aSettingsWriteThatFailsStopsTheExitWithTheError() {
+    // The editor's place is the last thing the exit could fail on: the user
+    // is told and may stay, or exit without it.
+    void settingsThatCannotBeWrittenLetTheUserExitWithoutTheEditorPlace() {
         Windows app;
         app.start();
         std::filesystem::remove_all(files::nativePath(app.state.folders.program));
         QSignalSpy finished(app.drop.get(), &TForm1::exitFinished);
-        app.drop->mexitClick();
+        app.drop->mexitClick(); // answered Cancel: stays
         QCOMPARE(finished.count(), 0);
-        QCOMPARE(app.desktop.errors.size(), 1);
-        QVERIFY(app.desktop.errors[0].startsWith(QStringLiteral("Unable to write to ")));
+        QCOMPARE(app.desktop.questions.size(), 1);
+        QVERIFY(app.desktop.questions[0].contains(QStringLiteral("Unable to write to ")));
         QVERIFY(app.drop->isVisible());
+        QVERIFY(files::exists(app.state.folders.working()));
+        app.desktop.answers << true;
+        app.drop->mexitClick();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!files::exists(app.state.folders.working()));
+        QVERIFY(app.desktop.errors.isEmpty());
     }
 
     void withoutAConnectionNothingIsSent() {

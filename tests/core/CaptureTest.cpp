@@ -115,17 +115,35 @@ TEST_F(CaptureTest, AnEmptyDropOrAnEmptyListStoresNothingButStillReturnsToThePic
               (Calls{"picture", "select 1", "files", "picture", "select 1", "files"}));
 }
 
-TEST_F(CaptureTest, AMissingCategoryFolderStopsTheCaptureAtThatStep) {
-    chooseCategory("notes", root.path() + "gone", 0);
-    try {
-        captureDrop(state, "text", false, presenter);
-        FAIL();
-    } catch (const KestrumError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + root.path() + "gone/text.txt");
-    }
-    EXPECT_FALSE(files::exists(inWorking("text.txt")));
-    EXPECT_FALSE(files::exists(workingFile()));
-    EXPECT_EQ(presenter.calls, Calls{"picture"});
+// A category folder removed during the run refuses the file: the text is
+// still stored in the working file and the run's copy, every later step
+// runs, it counts as unsaved, and the user is told both what failed and
+// where the text is.
+TEST_F(CaptureTest, AFolderThatRefusesTheFileLeavesTheTextInTheRunsFilesAndSaysWhere) {
+    std::string gone = root.path() + "gone";
+    categories::write(state.settings, "notes", gone);
+    auto expectToldAndKept = [&](auto capture, const std::string& text) {
+        try {
+            capture();
+            FAIL();
+        } catch (const KestrumError& e) {
+            std::string told = e.what();
+            EXPECT_NE(told.find("Cannot create file " + gone + "/" + text + ".txt"),
+                      std::string::npos);
+            EXPECT_NE(told.find(workingFile()), std::string::npos);
+        }
+        EXPECT_EQ(readBytes(inWorking(text + ".txt")), text);
+        EXPECT_EQ(readBytes(workingFile()).substr(0, text.size()), text);
+        EXPECT_EQ(state.unsaved.pending(state.folders), std::vector<std::string>{"notes"});
+    };
+    chooseCategory("notes", gone, 0);
+    expectToldAndKept([&] { captureDrop(state, "dropped", false, presenter); }, "dropped");
+    EXPECT_EQ(presenter.calls,
+              (Calls{"editor", "status", "sound", "picture", "select 0", "editor", "files"}));
+    presenter.calls.clear();
+    expectToldAndKept([&] { capturePaste(state, {"notes"}, std::string("pasted"), presenter); },
+                      "pasted");
+    EXPECT_EQ(presenter.calls, (Calls{"editor", "select 0", "status", "sound", "files"}));
 }
 
 TEST_F(CaptureTest, WhenAllNumberedNamesExistNothingIsReplacedAndTheUserIsTold) {
@@ -135,7 +153,7 @@ TEST_F(CaptureTest, WhenAllNumberedNamesExistNothingIsReplacedAndTheUserIsTold) 
     EXPECT_THROW(captureDrop(state, "full", false, presenter), KestrumError);
     EXPECT_EQ(readBytes(inNotes("full.txt")), "keep");
     EXPECT_EQ(readBytes(inNotes("full(1000).txt")), "keep");
-    EXPECT_FALSE(files::exists(workingFile()));
+    EXPECT_EQ(readBytes(workingFile()), "full"); // kept where the message says
 }
 
 TEST_F(CaptureTest, APasteGoesToTheFirstCategoryWithTheDropWindowsFolderDefault) {

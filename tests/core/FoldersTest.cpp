@@ -55,19 +55,19 @@ TEST(Folders, AWorkingFileNameNeverLeavesTheTemporaryFolder) {
 
 TEST(Folders, ThePrivateTemporaryFolderIsCreatedPrivate) {
     TempDir dir;
-    auto chosen = choosePrivateTemporaryFolder("", dir.path(), getuid());
+    auto chosen = choosePrivateTemporaryFolder("", dir.path(), "", getuid());
     std::string folder = dir.path() + "kestrum-" + std::to_string(getuid()) + "/";
     EXPECT_EQ(chosen.path, folder);
     EXPECT_TRUE(chosen.notice.empty());
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
     chmod(folder.c_str(), 0755);
-    choosePrivateTemporaryFolder("", dir.path(), getuid());
+    choosePrivateTemporaryFolder("", dir.path(), "", getuid());
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
 }
 
 TEST(Folders, TheDesktopsRuntimeFolderComesFirst) {
     TempDir runtime, system;
-    auto chosen = choosePrivateTemporaryFolder(runtime.path(), system.path(), getuid());
+    auto chosen = choosePrivateTemporaryFolder(runtime.path(), system.path(), "", getuid());
     EXPECT_EQ(chosen.path, runtime.path() + "kestrum/");
     EXPECT_EQ(fs::status(chosen.path).permissions(), fs::perms::owner_all);
 }
@@ -83,20 +83,22 @@ TEST(Folders, AFolderThatIsALinkOrSomeoneElsesIsRefused) {
     EXPECT_THROW(preparePrivateFolder(other.path() + "k", getuid() + 1), KestrumError);
 }
 
-// Another user who plants the predictable name cannot stop the program: a
-// fresh private folder is taken and the user is told why.
-TEST(Folders, APlantedFolderGivesWayToAFreshPrivateOne) {
-    TempDir dir, elsewhere;
+// Another user who plants the predictable name cannot stop the program: the
+// user's own folder is taken instead, the same one at every start (its lock
+// is what keeps a second run out, and a killed run's files are found there),
+// and the user is told why.
+TEST(Folders, APlantedFolderGivesWayToTheUsersOwnOneFoundAgain) {
+    TempDir dir, elsewhere, home;
     std::string usual = dir.path() + "kestrum-" + std::to_string(getuid());
     fs::create_directory_symlink(elsewhere.path(), usual);
-    auto chosen = choosePrivateTemporaryFolder("", dir.path(), getuid());
+    std::string cache = home.path() + ".cache";
+    auto chosen = choosePrivateTemporaryFolder("", dir.path(), cache, getuid());
     EXPECT_NE(chosen.notice.find(usual), std::string::npos) << chosen.notice;
-    EXPECT_EQ(chosen.path.rfind(usual + "-", 0), 0u) << chosen.path;
-    EXPECT_TRUE(fs::is_directory(chosen.path) &&
-                !fs::is_symlink(chosen.path.substr(0, chosen.path.size() - 1)));
+    EXPECT_EQ(chosen.path, cache + "/kestrum-" + std::to_string(getuid()) + "/");
     EXPECT_EQ(fs::status(chosen.path).permissions(), fs::perms::owner_all);
     EXPECT_NE(chosen.notice.find(chosen.path), std::string::npos);
     EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_EQ(choosePrivateTemporaryFolder("", dir.path(), cache, getuid()).path, chosen.path);
 }
 
 // A writable build tree keeps everything beside the program; an installed

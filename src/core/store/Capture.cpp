@@ -48,18 +48,44 @@ std::string prependToWorkingFile(const std::string& workingFile, const std::stri
     return content;
 }
 
+struct StoredCapture {
+    std::string workingFile;
+    // Why the category folder did not get its file; the text is still in
+    // the working file and the run's copy, and counts as unsaved.
+    std::optional<std::string> folderFailure;
+
+    // After the flow's last step: the user learns what failed and where the
+    // text is.
+    void reportFolderFailure() const {
+        if (folderFailure)
+            throw KestrumError(*folderFailure + "\n" +
+                               formatMessage(Messages::tr("这次的文字没有存进类别的文件夹，"
+                                                          "已保存在本次运行的工作文件 %s 里，"
+                                                          "退出时会询问是否保存。"),
+                                             workingFile));
+    }
+};
+
 // The steps both flows share: the auto-saved file, the capture copy, the
 // working file, the report and the sound. `selectAfterWorkingFile` is the
-// paste flow's selection of the first category.
-std::string storeCapture(ProgramState& state, const std::string& name, const std::string& text,
-                         std::optional<int> selectAfterWorkingFile, CapturePresenter& presenter) {
-    if (state.autoSave)
-        saveInCategoryFolder(state, name, text, presenter);
+// paste flow's selection of the first category. A category folder that
+// refuses the file (removed, read-only, full) does not stop the later
+// places: they are where the text survives.
+StoredCapture storeCapture(ProgramState& state, const std::string& name, const std::string& text,
+                           std::optional<int> selectAfterWorkingFile, CapturePresenter& presenter) {
+    StoredCapture stored;
+    if (state.autoSave) {
+        try {
+            saveInCategoryFolder(state, name, text, presenter);
+        } catch (const KestrumError& refused) {
+            stored.folderFailure = refused.what();
+        }
+    }
     saveUnderFreeName(state.folders.working(), name, text);
-    std::string workingFile = state.folders.categoryWorkingFile(state.captureCategory);
+    stored.workingFile = state.folders.categoryWorkingFile(state.captureCategory);
     state.workingFiles.wait(); // the editor's last write first: the capture goes on top of it
-    std::string content = prependToWorkingFile(workingFile, text);
-    if (!state.autoSave)
+    std::string content = prependToWorkingFile(stored.workingFile, text);
+    if (!state.autoSave || stored.folderFailure)
         state.unsaved.changed(state.captureCategory);
     presenter.showWorkingFile(state.captureCategory, content);
     if (selectAfterWorkingFile)
@@ -69,18 +95,18 @@ std::string storeCapture(ProgramState& state, const std::string& name, const std
     state.sound = readSetting(state.settings, settingKeys().sound);
     if (state.sound)
         presenter.playCaptureSound();
-    return workingFile;
+    return stored;
 }
 
 } // namespace
 
 void captureDrop(ProgramState& state, std::string_view droppedText, bool dropListEmpty,
                  CapturePresenter& presenter) {
-    std::optional<std::string> workingFile;
+    std::optional<StoredCapture> stored;
     if (!droppedText.empty() && !dropListEmpty) {
         std::string text = lines::withCrLf(droppedText);
         try {
-            workingFile =
+            stored =
                 storeCapture(state, names::dropCaptureName(text), text, std::nullopt, presenter);
         } catch (...) {
             // A capture that failed part-way still gives the picture back.
@@ -91,9 +117,11 @@ void captureDrop(ProgramState& state, std::string_view droppedText, bool dropLis
     presenter.returnToPicture();
     if (state.dropIndex >= 0)
         presenter.selectCategory(state.dropIndex);
-    if (workingFile)
-        presenter.showWorkingFile(state.captureCategory, files::load(*workingFile));
+    if (stored)
+        presenter.showWorkingFile(state.captureCategory, files::load(stored->workingFile));
     presenter.refreshFileList();
+    if (stored)
+        stored->reportFolderFailure();
 }
 
 void capturePaste(ProgramState& state, const std::vector<std::string>& categoryList,
@@ -108,8 +136,9 @@ void capturePaste(ProgramState& state, const std::vector<std::string>& categoryL
     std::string text = lines::withCrLf(*clipboardText);
     if (text.empty())
         return;
-    storeCapture(state, names::pasteCaptureName(text), text, 0, presenter);
+    StoredCapture stored = storeCapture(state, names::pasteCaptureName(text), text, 0, presenter);
     presenter.refreshFileList();
+    stored.reportFolderFailure();
 }
 
 } // namespace kestrum

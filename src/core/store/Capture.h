@@ -35,7 +35,9 @@ std::string saveUnderFreeName(std::string_view folder, std::string_view name,
 std::string categoryFileBytes(const IniFile& settings, std::string_view text);
 
 // Stores a dropped text in the capture category chosen during the drag.
-// Nothing is stored when the text is empty or the drop list was empty.
+// Nothing is stored when the text is empty or the drop list was empty. When
+// the category folder refuses its file, the capture still ends in the run's
+// files and then raises, naming the failure and the working file.
 void captureDrop(ProgramState& state, std::string_view text, bool dropListEmpty,
                  CapturePresenter& presenter);
 

@@ -94,7 +94,8 @@ void preparePrivateFolder(const std::string& folder, unsigned userId) {
 }
 
 PrivateFolder choosePrivateTemporaryFolder(std::string_view runtimeFolder,
-                                           std::string_view systemTemporary, unsigned userId) {
+                                           std::string_view systemTemporary,
+                                           std::string_view userCache, unsigned userId) {
     std::string usual = runtimeFolder.empty()
                             ? withSlash(systemTemporary) + "kestrum-" + std::to_string(userId)
                             : withSlash(runtimeFolder) + "kestrum";
@@ -102,12 +103,15 @@ PrivateFolder choosePrivateTemporaryFolder(std::string_view runtimeFolder,
         preparePrivateFolder(usual, userId);
         return {usual + "/", {}};
     } catch (const KestrumError& refused) {
-        std::string fresh = files::nativePath(withSlash(systemTemporary)).native() + "kestrum-" +
-                            std::to_string(userId) + "-XXXXXX";
-        if (!mkdtemp(fresh.data()))
-            throw;
-        std::string path = files::programPath(fresh) + "/";
-        return {path, refused.what() + Messages::tr("。这次运行改用临时文件夹 ") + path};
+        // The same folder at every start, where only the user can make it:
+        // its lock keeps later starts out of this run, and a killed run's
+        // working files are found again.
+        std::error_code ec;
+        std::filesystem::create_directories(files::nativePath(userCache), ec);
+        std::string fallback = withSlash(userCache) + "kestrum-" + std::to_string(userId);
+        preparePrivateFolder(fallback, userId);
+        return {fallback + "/",
+                refused.what() + Messages::tr("。这次运行改用临时文件夹 ") + fallback + "/"};
     }
 }
 

@@ -76,8 +76,10 @@ struct PrivateFolder {
 // The run's private temporary folder: runtime folder + "kestrum/" when the
 // desktop gives a runtime folder, else system temporary + "kestrum-UID/".
 // When that one is refused (another user may have planted it, and a sticky
-// temporary folder keeps it there), a fresh one made with mkdtemp.
+// temporary folder keeps it there), the user's cache folder +
+// "kestrum-UID/", the same at every start; raises when that is refused too.
 PrivateFolder choosePrivateTemporaryFolder(std::string_view runtimeFolder,
-                                           std::string_view systemTemporary, unsigned userId);
+                                           std::string_view systemTemporary,
+                                           std::string_view userCache, unsigned userId);
 
 } // namespace kestrum
