@@ -15,6 +15,10 @@
         <source>返回</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>不保存，删除</source>
+        <translation>Delete without saving</translation>
+    </message>
 </context>
 <context>
     <name>FileViewer</name>
@@ -590,6 +594,24 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     <message>
         <source>简体繁体都找（头发也找到頭髮）</source>
         <translation>Simplified and traditional alike (头发 finds 頭髮)</translation>
+    </message>
+    <message>
+        <source>类别“%1”的临时文件中有没有保存过的文字，删除类别时将被删除。
+
+要把它保存到类别目录吗？</source>
+        <translation>The working file of the category “%1” holds text that has not been saved; deleting the category deletes it.
+
+Save it into the category&apos;s folder?</translation>
+    </message>
+    <message>
+        <source>确认替换</source>
+        <translation>Confirm replace</translation>
+    </message>
+    <message>
+        <source>%1 已经存在。
+要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>返回</source>
         <translation>返回</translation>
     </message>
+    <message>
+        <source>不保存，删除</source>
+        <translation>不儲存，刪除</translation>
+    </message>
 </context>
 <context>
     <name>FileViewer</name>
@@ -590,6 +594,24 @@
     <message>
         <source>简体繁体都找（头发也找到頭髮）</source>
         <translation>簡體繁體都找（頭髮也找到头发）</translation>
+    </message>
+    <message>
+        <source>类别“%1”的临时文件中有没有保存过的文字，删除类别时将被删除。
+
+要把它保存到类别目录吗？</source>
+        <translation>類別「%1」的臨時檔案中有沒有儲存過的文字，刪除類別時將被刪除。
+
+要把它儲存到類別目錄嗎？</translation>
+    </message>
+    <message>
+        <source>确认替换</source>
+        <translation>確認替換</translation>
+    </message>
+    <message>
+        <source>%1 已经存在。
+要替换它吗？</source>
+        <translation>%1 已經存在。
+要替換它嗎？</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@ void CaptureView::showSavedHint(const std::string& text) {
 }
 void CaptureView::showWorkingFile(const std::string& category, const std::string& text) {
     editor_.showWorkingFile(category, text);
+    editor_.showCapturedCategory(category);
 }
 void CaptureView::selectCategory(int index) {
     editor_.selectCategory(index);

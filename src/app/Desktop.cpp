@@ -41,14 +41,16 @@ bool QtDesktop::askOkCancel(const QString& title, const QString& text) {
     return box.exec() == QMessageBox::Ok;
 }
 
-Desktop::UnsavedAnswer QtDesktop::askAboutUnsaved(const QString& text) {
+Desktop::UnsavedAnswer QtDesktop::askAboutUnsaved(const QString& text, UnsavedLoss loss) {
     QMessageBox box(QMessageBox::Question, apptexts::applicationTitle(), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QApplication::activeWindow());
     box.button(QMessageBox::Save)
         ->setText(QCoreApplication::translate("Desktop", "保存到类别目录"));
     box.button(QMessageBox::Discard)
-        ->setText(QCoreApplication::translate("Desktop", "不保存，退出"));
+        ->setText(loss == UnsavedLoss::Exit
+                      ? QCoreApplication::translate("Desktop", "不保存，退出")
+                      : QCoreApplication::translate("Desktop", "不保存，删除"));
     box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Desktop", "返回"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -76,6 +78,7 @@ QString QtDesktop::chooseFileToSave(const QString& start, const QString& filter,
     QFileDialog dialog(QApplication::activeWindow(), QString(), start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

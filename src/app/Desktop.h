@@ -22,15 +22,18 @@ class Desktop {
     // True for OK, false for Cancel.
     virtual bool askOkCancel(const QString& title, const QString& text) = 0;
     enum class UnsavedAnswer { Save, Discard, Stay };
-    // The exit's question about text that would be lost; closing it is Stay.
-    virtual UnsavedAnswer askAboutUnsaved(const QString& text) = 0;
+    // What would remove the unsaved text: it names the answer that lets it go.
+    enum class UnsavedLoss { Exit, DeleteCategory };
+    // The question about text that would be lost; closing it is Stay.
+    virtual UnsavedAnswer askAboutUnsaved(const QString& text, UnsavedLoss loss) = 0;
     // A folder the user picks; empty when cancelled.
     virtual QString chooseFolder(const QString& title) = 0;
     // Files to read, in the order the dialog gives them; empty when cancelled.
     virtual QStringList chooseFilesToOpen(const QString& folder, const QString& filter) = 0;
     // A file to write, starting at `start` (a folder, or a folder and a
-    // name); the dialog asks before a file is replaced and adds
-    // `defaultSuffix` to a name typed without one. Empty when cancelled.
+    // name); the dialog adds `defaultSuffix` to a name typed without one
+    // and leaves the question about replacing a file to the caller, who
+    // asks it for every letter case of the name. Empty when cancelled.
     virtual QString chooseFileToSave(const QString& start, const QString& filter,
                                      const QString& defaultSuffix) = 0;
     // The font the user picks, starting from `initial`; nothing when cancelled.
@@ -50,7 +53,7 @@ class QtDesktop : public Desktop {
     bool openUrl(const QUrl& url) override;
     void playCaptureSound() override;
     bool askOkCancel(const QString& title, const QString& text) override;
-    UnsavedAnswer askAboutUnsaved(const QString& text) override;
+    UnsavedAnswer askAboutUnsaved(const QString& text, UnsavedLoss loss) override;
     QString chooseFolder(const QString& title) override;
     QStringList chooseFilesToOpen(const QString& folder, const QString& filter) override;
     QString chooseFileToSave(const QString& start, const QString& filter,

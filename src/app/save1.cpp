@@ -295,7 +295,7 @@ bool TForm1::settleUnsavedTexts(TForm2& editorWindow) {
         names += QStringLiteral("\n    ") + toQt(name);
     QString question = tr("以下类别的临时文件中有没有保存过的文字，退出时将被删除：") + names +
                        tr("\n\n要把它们保存到各自的类别目录吗？");
-    switch (desktop_.askAboutUnsaved(question)) {
+    switch (desktop_.askAboutUnsaved(question, Desktop::UnsavedLoss::Exit)) {
     case Desktop::UnsavedAnswer::Stay:
         return false;
     case Desktop::UnsavedAnswer::Discard:

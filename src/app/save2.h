@@ -62,6 +62,9 @@ class TForm2 : public QMainWindow {
     // The editor shows `category`'s working file, whose text is `programText`.
     void showWorkingFile(const std::string& category, const std::string& programText);
     void selectCategory(int index);
+    void selectCategory(const std::string& name);
+    // The list and the file list show `name`, whose working file the editor shows.
+    void showCapturedCategory(const std::string& name);
     void refreshFileList();
     // Takes the editor's text to its working file if the file differs;
     // false when that failed (and was reported).
@@ -211,6 +214,7 @@ class TForm2 : public QMainWindow {
     void mleioptionClick();
     void Button1Click();
     void listdelClick();
+    bool settleUnsavedBeforeDelete(const std::string& name);
     void listmoveClick();
     void PopupMenu1Popup();
     std::string selectedFolder() const;
@@ -221,9 +225,9 @@ class TForm2 : public QMainWindow {
     void addCommands(Place place, QWidget* container);
     void connectEditingHandlers();
     bool editorEvent(QObject* watched, QEvent* event);
+    void editorChanged();
     void syncWorkingFile(kestrum::WorkingFileSync::Event event);
     void connectWorkingFileWriter();
-    void writeWorkingFile();
     // `text`: the document's raw text when the caller has it already.
     void applyToWorkingFile(kestrum::WorkingFileSync::Action action, QString text = {});
     void convertSelectionOrAll(const std::function<QString(const QString&)>& convert);
@@ -231,6 +235,8 @@ class TForm2 : public QMainWindow {
     void moveTo(const QString& target);
     void chooseFontFor(QWidget* widget);
     void copyToClipboard(const QTextCursor& cursor);
+    bool putChosenFile(const QString& chosen,
+                       const std::function<void(const std::string& path)>& put);
     void msaveClick();
     void mfileClick();
     void mfontClick();
@@ -293,6 +299,9 @@ class TForm2 : public QMainWindow {
     // The category whose working file the editor shows, and the only one its
     // edits go to; none once that category was deleted.
     std::optional<std::string> editorCategory_;
+    bool fillingEditor_ = false; // the editor is being filled from its working file
+    // A byte conversion (GB<->Big5) made the text since it was loaded.
+    bool holdsConvertedBytes_ = false;
     std::unique_ptr<kestrum::search::Search> search_;
     int searchGeneration_ = 0;                            // hits of an earlier search are dropped
     std::map<std::string, std::string> searchCategories_; // folder or working file -> category

@@ -11,6 +11,7 @@
 #include "store/FileStore.h"
 #include "store/ProgramState.h"
 #include "store/SettingKeys.h"
+#include "store/UnsavedTexts.h"
 #include "window/CategoryMenu.h"
 
 #include <QAction>
@@ -64,6 +65,22 @@ void TForm2::selectCategory(int index) {
     // A selection an operation makes does not open the category.
     QSignalBlocker quiet(ListBox1);
     ListBox1->setCurrentRow(index);
+}
+
+void TForm2::selectCategory(const std::string& name) {
+    auto names = categoryNames();
+    auto at = std::find(names.begin(), names.end(), name);
+    if (at != names.end())
+        selectCategory(static_cast<int>(at - names.begin()));
+}
+
+// A capture fills the editor with its category's working file: the list and
+// the file list turn to that category too, so the window shows one category.
+// A folder that cannot be entered leaves the file list as it was; opening
+// the category says why.
+void TForm2::showCapturedCategory(const std::string& name) {
+    selectCategory(name);
+    FileListBox1->setFolder(categories::folder(state_.settings, name, state_.folders.program));
 }
 
 std::string TForm2::selectedFolder() const {
@@ -182,6 +199,8 @@ void TForm2::listdelClick() {
     if (!selected || selected->text().isEmpty())
         return;
     std::string name = fromQt(selected->text());
+    if (!settleUnsavedBeforeDelete(name))
+        return;
     categories::remove(state_.settings, name);
     {
         QSignalBlocker quiet(ListBox1);
@@ -196,6 +215,35 @@ void TForm2::listdelClick() {
     Edit1->clear();
     Edit2->clear();
     messagePanel->clear();
+}
+
+// The working file goes with the category: text in it that no saved file
+// holds is asked about first, as the exit asks. False when the user keeps
+// the category; saving raises on a failure, and nothing is removed then.
+bool TForm2::settleUnsavedBeforeDelete(const std::string& name) {
+    if (editorCategory_ == name) {
+        if (!flushWorkingFile())
+            return false; // the editor's latest text is not on disk: it was said why
+    } else {
+        state_.workingFiles.wait();
+    }
+    auto pending = state_.unsaved.pending(state_.folders);
+    if (std::find(pending.begin(), pending.end(), name) == pending.end())
+        return true;
+    QString question = tr("类别“%1”的临时文件中有没有保存过的文字，删除类别时将被删除。\n\n"
+                          "要把它保存到类别目录吗？")
+                           .arg(toQt(name));
+    switch (desktop_.askAboutUnsaved(question, Desktop::UnsavedLoss::DeleteCategory)) {
+    case Desktop::UnsavedAnswer::Stay:
+        return false;
+    case Desktop::UnsavedAnswer::Discard:
+        return true;
+    case Desktop::UnsavedAnswer::Save:
+        break;
+    }
+    saveIntoCategoryFolder(state_, name);
+    FileListBox1->refresh();
+    return true;
 }
 
 void TForm2::listmoveClick() {

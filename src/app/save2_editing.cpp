@@ -13,6 +13,7 @@
 #include "save1.h"
 #include "store/Capture.h"
 #include "store/FileStore.h"
+#include "store/FolderWrite.h"
 #include "store/Folders.h"
 #include "store/ProgramState.h"
 #include "store/SettingKeys.h"
@@ -150,7 +151,7 @@ void TForm2::connectEditingHandlers() {
     RichEdit2->installEventFilter(this);
     RichEdit2->viewport()->installEventFilter(this);
     connect(RichEdit2->document(), &QTextDocument::contentsChanged, this,
-            [this] { sync_.edited(); });
+            [this] { editorChanged(); });
     RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit2, &QWidget::customContextMenuRequested, PopupMenu2,
             [this](QPoint at) { PopupMenu2->popup(RichEdit2->viewport()->mapToGlobal(at)); });
@@ -218,6 +219,17 @@ bool TForm2::editorEvent(QObject* watched, QEvent* event) {
     return false;
 }
 
+// Every change of the editor's text reaches the working file here, whatever
+// made it: a key, a command, a drop, the undo, a conversion finishing later.
+// No command writes the file itself, so none can forget to. Filling the
+// editor from a working file changes nothing that is not on disk already.
+void TForm2::editorChanged() {
+    if (fillingEditor_)
+        return;
+    sync_.edited();
+    syncWorkingFile(WorkingFileSync::Event::Edit);
+}
+
 void TForm2::syncWorkingFile(WorkingFileSync::Event event) {
     QString text; // the document's own text, taken at most once: a copy costs milliseconds
     auto action = sync_.after(event, [&] {
@@ -254,10 +266,6 @@ void TForm2::connectWorkingFileWriter() {
         });
 }
 
-void TForm2::writeWorkingFile() {
-    applyToWorkingFile(WorkingFileSync::Action::Write);
-}
-
 // The text goes only to the working file the editor was filled from, by
 // the writer's thread: the window only hands over its text. Nothing goes
 // anywhere while the editor belongs to no category, and the user is told.
@@ -292,14 +300,27 @@ void TForm2::msaveClick() {
     std::string name = selection.empty() ? names::firstLineName(text) : selection;
     QString target =
         desktop_.chooseFileToSave(toQt(withSlash(selectedFolder()) + name),
-                                  tr("文本文件 (*.TXT *.txt);;网页(*.htm)"), QStringLiteral("TXT"));
-    if (!target.isEmpty()) {
-        files::replace(files::programPath(target.toStdString()),
-                       categoryFileBytes(state_.settings, text));
+                                  tr("文本文件 (*.TXT *.txt);;网页(*.htm)"), QStringLiteral("txt"));
+    // After a byte conversion the text is for a Big5 or GB system: its
+    // bytes are the file, whatever the UTF-8 option says.
+    std::string bytes = holdsConvertedBytes_ ? text : categoryFileBytes(state_.settings, text);
+    if (!target.isEmpty() &&
+        putChosenFile(target, [&](const std::string& path) { files::replace(path, bytes); })) {
         if (editorCategory_)
             state_.unsaved.saved(*editorCategory_); // the whole text is in that file
     }
     FileListBox1->refresh();
+}
+
+// A file the user named in a save dialog: asked before one is replaced,
+// under whatever letter case it exists. False when the user kept it.
+bool TForm2::putChosenFile(const QString& chosen, const folderwrite::Put& put) {
+    auto mayReplace = [this](const std::string& existing) {
+        return desktop_.askOkCancel(tr("确认替换"),
+                                    tr("%1 已经存在。\n要替换它吗？").arg(toQt(existing)));
+    };
+    return folderwrite::putChosen(files::programPath(chosen.toStdString()), mayReplace, put)
+        .has_value();
 }
 
 void TForm2::mfileClick() {
@@ -362,9 +383,7 @@ void TForm2::N4Click() {
         cursor.setPosition(restored->second, QTextCursor::KeepAnchor);
         RichEdit2->setTextCursor(cursor);
     }
-    if (wasEmpty && restored)
-        writeWorkingFile();
-    else
+    if (!(wasEmpty && restored))
         mcutClick();
 }
 
@@ -380,7 +399,6 @@ void TForm2::mcopyClick() {
 void TForm2::mcutClick() {
     mcopyClick();
     RichEdit2->textCursor().removeSelectedText();
-    writeWorkingFile();
 }
 
 void TForm2::mpaste2Click() {
@@ -388,8 +406,6 @@ void TForm2::mpaste2Click() {
     if (!text)
         return;
     RichEdit2->insertPlainText(*text);
-    if (!RichEdit2->document()->isEmpty())
-        writeWorkingFile();
 }
 
 void TForm2::mallClick() {
@@ -402,7 +418,6 @@ void TForm2::mallclearClick() {
     QTextCursor all(RichEdit2->document());
     all.select(QTextCursor::Document);
     all.removeSelectedText();
-    writeWorkingFile();
 }
 
 void TForm2::mcopyclearClick() {
@@ -417,9 +432,6 @@ void TForm2::convertSelectionOrAll(const std::function<QString(const QString&)>&
     if (!cursor.hasSelection())
         cursor.select(QTextCursor::Document);
     cursor.insertText(convert(withLineFeeds(cursor.selectedText())));
-    state_.workingFiles.wait();
-    if (editorCategory_ && files::exists(state_.folders.categoryWorkingFile(*editorCategory_)))
-        writeWorkingFile();
 }
 
 namespace {
@@ -440,10 +452,12 @@ std::function<QString(const QString&)> inScript(script::Target target) {
 
 void TForm2::GBBIG5Click() {
     convertSelectionOrAll(inProgramText(&cvcode::ConvertGbToBig5));
+    holdsConvertedBytes_ = true;
 }
 
 void TForm2::BIG5GBClick() {
     convertSelectionOrAll(inProgramText(&cvcode::ConvertBig5ToGb));
+    holdsConvertedBytes_ = true;
 }
 
 void TForm2::mtraditionalClick() {
@@ -492,11 +506,12 @@ void TForm2::moveTo(const QString& target) {
     std::string name = fromQt(target);
     std::string moved = textToMove(editorText(), selectedEditorText());
     std::string content = moveText(state_, name, moved);
-    auto names = categoryNames();
-    auto at = std::find(names.begin(), names.end(), name);
-    if (at != names.end())
-        selectCategory(static_cast<int>(at - names.begin()));
-    loadWorkingFile(name);
-    if (!content.empty() && state_.autoSave)
+    // The target is opened as a click on it would: the list, the file list,
+    // the status and the editor all show it.
+    selectCategory(name);
+    ListBox1Open();
+    if (!content.empty() && state_.autoSave) {
         autoSaveMoved(state_, name, content); // raises when every numbered name is taken
+        FileListBox1->refresh();
+    }
 }

@@ -88,7 +88,7 @@ void TForm2::Button4Click() {
     }
     QString start = toQt(withSlash(selectedFolder())) + lastSaveName_;
     QString target = desktop_.chooseFileToSave(start, tr("文本文件 (*.TXT *.txt);;网页(*.htm)"),
-                                               QStringLiteral("TXT"));
+                                               QStringLiteral("txt"));
     if (target.isEmpty())
         return;
     lastSaveName_ = QFileInfo(target).fileName();
@@ -103,7 +103,7 @@ void TForm2::Button4Click() {
         if (!isUtf8(merged))
             files::replace(scratch, categoryFileBytes(state_.settings, merged));
     }
-    files::moveReplacing(scratch, files::programPath(target.toStdString()));
+    putChosenFile(target, [&](const std::string& path) { files::moveReplacing(scratch, path); });
 }
 
 void TForm2::moveMergeEntry(ListMove move) {

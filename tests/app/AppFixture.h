@@ -47,7 +47,7 @@ class RecordingDesktop : public Desktop {
         return !answers.isEmpty() && answers.takeFirst();
     }
     QList<UnsavedAnswer> unsavedAnswers; // an empty queue answers Discard, as the exit did
-    UnsavedAnswer askAboutUnsaved(const QString& text) override {
+    UnsavedAnswer askAboutUnsaved(const QString& text, UnsavedLoss) override {
         questions << text;
         return unsavedAnswers.isEmpty() ? UnsavedAnswer::Discard : unsavedAnswers.takeFirst();
     }

@@ -6,6 +6,7 @@
 #include "TextSpinBox.h"
 #include "UserInput.h"
 #include "store/CategoryTable.h"
+#include "store/SettingKeys.h"
 #include "text/CVCode.h"
 
 #include <QCheckBox>
@@ -14,8 +15,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolBar>
 
 using namespace kestrum;
 
@@ -174,7 +178,7 @@ class EditingTest : public QObject {
         app.moveItem(QStringLiteral("类别2"))->trigger();
         QCOMPARE(app.onDisk(app.workingFile(2)), std::string("xyz\r\nabc\r\n"));
         QCOMPARE(app.editor->ListBox1->currentRow(), 2);
-        QCOMPARE(app.editor->Edit1->text(), QStringLiteral("类别0")); // Open did not run
+        QCOMPARE(app.editor->Edit1->text(), QStringLiteral("类别2")); // opened, as by a click
         QCOMPARE(app.edit->toPlainText(), QStringLiteral("xyz\nabc\n"));
         QCOMPARE(app.onDisk(app.workingFile(0)), std::string("abc\r\nrest\r\n"));
 
@@ -189,6 +193,40 @@ class EditingTest : public QObject {
         QVERIFY(files::exists(app.path("cat1/") + gb("旧内容.txt")));
         QCOMPARE(files::load(app.path("cat1/") + gb("旧内容(1).txt")),
                  gb("旧内容\r\nxyz\r\nabc\r\nxyz\r\nabc\r\n"));
+    }
+
+    // The window shows one category: after a move through the editor's
+    // menu and after a capture, the list, the status, the file list and the
+    // editor all show the category the text went to.
+    void afterAMoveOrACaptureTheWindowShowsWhereTheTextWent() {
+        Editing app(2, "moved line\r\n");
+        files::replace(app.path("cat0/zero.txt"), "0");
+        files::replace(app.path("cat1/one.txt"), "1");
+        auto shows = [&](int row, const QString& file) {
+            QString name = QStringLiteral("类别%1").arg(row);
+            QCOMPARE(app.editor->ListBox1->currentRow(), row);
+            QVERIFY(app.editor->messagePanel->text().contains(name));
+            QCOMPARE(app.editor->FileListBox1->findItems(file, Qt::MatchExactly).size(), 1);
+        };
+        QWidget* text = app.edit->viewport();
+        QVERIFY(input::choose(input::rightClick(text, text->rect().center()),
+                              app.editor->textmove->menuAction()));
+        QVERIFY(QTest::qWaitFor([&] { return app.editor->textmove->isVisible(); }, 2000));
+        QVERIFY(input::choose(app.editor->textmove, app.moveItem(QStringLiteral("类别1"))));
+        shows(1, QStringLiteral("one.txt"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(app.editor->Edit1->text(), QStringLiteral("类别1"));
+        QCOMPARE(app.edit->toPlainText(), QStringLiteral("moved line\n"));
+
+        Drag drag(QStringLiteral("zero"));
+        QVERIFY(drag.enter(app.drop.get(), {5, 5}));
+        drag.move(app.drop.get(), {5, 5}); // the first entry: 类别0
+        drag.drop(app.drop.get(), {5, 5});
+        shows(0, QStringLiteral("zero.txt"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(app.edit->toPlainText(), QStringLiteral("zero\nmoved line\n"));
     }
 
     void theMoveSubmenuHidesForOneCategoryOrABlankEditor() {
@@ -264,7 +302,7 @@ class EditingTest : public QObject {
         QCOMPARE(app.desktop.errors.size(), 2);
     }
 
-    void conversionChangesOnlyTheSelectionAndWritesAnExistingWorkingFile() {
+    void conversionChangesOnlyTheSelectionAndWritesTheWorkingFile() {
         std::string text = gb("国家\r\n") + "\xFF\x80 raw\r\n" + gb("国家");
         Editing app(2, text);
         app.select(10, 12);
@@ -278,8 +316,66 @@ class EditingTest : public QObject {
         Editing fresh(2, "");
         fresh.edit->setPlainText(toQt(gb("国")));
         fresh.editor->GBBIG51->trigger();
-        QVERIFY(!fresh.onDiskExists(fresh.workingFile(0))); // no working file, none made
+        // A change of the text like any other: the working file is made.
+        QCOMPARE(fresh.onDisk(fresh.workingFile(0)), cvcode::ConvertGbToBig5(gb("国")));
         QCOMPARE(fresh.editor->editorText(), cvcode::ConvertGbToBig5(gb("国")));
+    }
+
+    // After "GB->BIG5" the text is Big5 bytes: "保存" writes them as they
+    // are, a file a Big5 system reads, whatever the UTF-8 box says.
+    void aSaveAfterAByteConversionWritesTheConvertedBytes() {
+        Editing app(2, gb("中国\r\n"));
+        writeSetting(app.state.settings, settingKeys().saveUtf8, true);
+        QToolBar* bar = app.editor->ToolBar1;
+        input::click(bar->widgetForAction(app.editor->GBBIG5));
+        app.desktop.saveNames << toQt(app.path("cat0/big5.txt"));
+        QTRY_VERIFY(app.editor->msave1->isEnabled());
+        input::click(bar->widgetForAction(app.editor->msave1));
+        std::string saved = files::load(app.path("cat0/big5.txt"));
+        QCOMPARE(saved, cvcode::ConvertGbToBig5(gb("中国\r\n")));
+        QStringDecoder big5("Big5");
+        QString read = big5.decode(QByteArrayView(saved.data(), qsizetype(saved.size())));
+        QVERIFY(!big5.hasError());
+        QCOMPARE(read, QStringLiteral("中國\r\n"));
+    }
+
+    // "保存" and the merge name a file as the file list shows it (".txt")
+    // and ask before replacing one that exists under any case of the name.
+    void savesAskBeforeReplacingAFileUnderAnyCaseOfItsName() {
+        Editing app(1, "new text\r\n");
+        files::replace(app.path("cat0/note.TXT"), "old note");
+        auto save = [&](const char* name) {
+            app.desktop.saveNames << toQt(app.path("cat0/")) + QString::fromUtf8(name);
+            QTRY_VERIFY(app.editor->msave1->isEnabled());
+            input::click(app.editor->ToolBar1->widgetForAction(app.editor->msave1));
+        };
+        save("fresh");
+        QCOMPARE(files::load(app.path("cat0/fresh.txt")), std::string("new text\r\n"));
+        QVERIFY(app.desktop.questions.isEmpty());
+        save("note"); // answered Cancel
+        QCOMPARE(app.desktop.questions.size(), 1);
+        QVERIFY(app.desktop.questions.last().contains(QStringLiteral("note.TXT")));
+        QCOMPARE(files::load(app.path("cat0/note.TXT")), std::string("old note"));
+        app.desktop.answers << true;
+        save("Note.txt");
+        QCOMPARE(files::load(app.path("cat0/note.TXT")), std::string("new text\r\n"));
+        QCOMPARE(QDir(toQt(app.path("cat0"))).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("fresh.txt"), QStringLiteral("note.TXT")}));
+
+        QTabBar* tabs = app.editor->PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm2::MergePage).center());
+        files::replace(app.path("merged.txt"), "merged");
+        app.desktop.openChoices << QStringList{toQt(app.path("merged.txt"))};
+        input::click(app.editor->Button2);
+        app.desktop.saveNames << toQt(app.path("cat0/NOTE"));
+        input::click(app.editor->Button4); // answered Cancel
+        QCOMPARE(app.desktop.questions.size(), 3);
+        QCOMPARE(files::load(app.path("cat0/note.TXT")), std::string("new text\r\n"));
+        app.desktop.answers << true;
+        app.desktop.saveNames << toQt(app.path("cat0/NOTE"));
+        input::click(app.editor->Button4);
+        QCOMPARE(files::load(app.path("cat0/note.TXT")), std::string("merged\r\n"));
+        QCOMPARE(QDir(toQt(app.path("cat0"))).entryList(QDir::Files).size(), 2);
     }
 
     // The Unicode commands of the menu "编辑" go by phrases (头发 and 发现

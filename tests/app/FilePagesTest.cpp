@@ -233,7 +233,9 @@ class FilePagesTest : public QObject {
         QCOMPARE(editor->ListBox2->count(), 5);
         files::replace(app.path("cat0/result.txt"), "old result");
         app.desktop.saveNames << app.inCategory("result.txt");
+        app.desktop.answers << true; // replace it
         editor->Button4->click();
+        QCOMPARE(app.desktop.questions.size(), 1);
         QCOMPARE(app.desktop.saveStarts, QStringList{toQt(app.path("cat0/"))});
         QCOMPARE(files::load(app.path("cat0/result.txt")),
                  std::string("one\r\ntwo\r\nthree\r\na\nb\r\nkept\r\none\r\ntwo\r\n"));

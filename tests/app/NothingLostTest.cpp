@@ -6,12 +6,14 @@
 #include "UserInput.h"
 #include "store/CategoryTable.h"
 #include "store/SettingKeys.h"
+#include "text/CaptureNames.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
+#include <QToolBar>
 
 using namespace kestrum;
 
@@ -43,6 +45,98 @@ class NothingLostTest : public QObject {
         QVERIFY(!app.onDiskExists(workingFileOf(app, "类别0")));
         QVERIFY(editor->ListBox1->selectedItems().isEmpty());
         QCOMPARE(editor->RichEdit2->toPlainText(), QStringLiteral("AAAq")); // still shown
+    }
+
+    // Each of the three answers, then a category with nothing unsaved,
+    // which goes without a question.
+    void deletingACategoryAsksFirstAboutItsUnsavedText() {
+        Windows app;
+        app.addCategories(3);
+        files::replace(app.path("cat1/Importantnote.txt"), "older");
+        app.start();
+        app.drop->mshowClick();
+        auto* editor = app.editor;
+        input::click(editor->ListBox1, 1);
+        input::click(editor->RichEdit2);
+        input::type(editor->RichEdit2, QStringLiteral("Important note"));
+        std::string working = workingFileOf(app, "类别1");
+
+        app.desktop.unsavedAnswers << Desktop::UnsavedAnswer::Stay;
+        QVERIFY(input::chooseOnRow(editor->ListBox1, 1, editor->listdel));
+        QCOMPARE(app.desktop.questions.size(), 1);
+        QVERIFY(app.desktop.questions.last().contains(QStringLiteral("类别1")));
+        QCOMPARE(editor->ListBox1->count(), 3);
+        QCOMPARE(app.onDisk(working), std::string("Important note"));
+        input::type(editor->RichEdit2, QStringLiteral("!")); // still the category's editor
+        QCOMPARE(app.onDisk(working), std::string("Important note!"));
+
+        app.desktop.unsavedAnswers << Desktop::UnsavedAnswer::Save;
+        QVERIFY(input::chooseOnRow(editor->ListBox1, 1, editor->listdel));
+        QCOMPARE(editor->ListBox1->count(), 2);
+        QVERIFY(!files::exists(working));
+        QCOMPARE(files::load(app.path("cat1/Importantnote.txt")), std::string("older"));
+        QCOMPARE(files::load(app.path("cat1/Importantnote(1).txt")),
+                 std::string("Important note!"));
+
+        input::click(editor->ListBox1, 1); // 类别2, typed into, then given up
+        input::click(editor->RichEdit2);
+        input::type(editor->RichEdit2, QStringLiteral("scratch"));
+        QVERIFY(input::chooseOnRow(editor->ListBox1, 1, editor->listdel)); // answered Discard
+        QCOMPARE(app.desktop.questions.size(), 3);
+        QVERIFY(!app.onDiskExists(workingFileOf(app, "类别2")));
+        QCOMPARE(QDir(toQt(app.path("cat2"))).entryList(QDir::Files).size(), 0);
+
+        files::replace(app.path("cat0/saved.txt"), "saved");
+        input::click(editor->ListBox1, 0); // its working file: a capture auto-save kept
+        Drag drag(QStringLiteral("kept"));
+        QVERIFY(drag.enter(app.drop.get(), {5, 5}));
+        drag.move(app.drop.get(), {5, 5});
+        drag.drop(app.drop.get(), {5, 5});
+        QVERIFY(app.onDiskExists(workingFileOf(app, "类别0")));
+        QVERIFY(input::chooseOnRow(editor->ListBox1, 0, editor->listdel));
+        QCOMPARE(app.desktop.questions.size(), 3);
+        QCOMPARE(editor->ListBox1->count(), 0);
+        QVERIFY(!app.onDiskExists(workingFileOf(app, "类别0")));
+    }
+
+    // A command that changes the text without a key or click in the editor
+    // (the tool bar's reflow, a drop into the text) stores it as typing
+    // does: it is there after a switch away and back, and the exit asks.
+    void changesMadeWithoutAKeyInTheEditorAreStored() {
+        Windows app;
+        app.addCategories(2);
+        app.start();
+        std::string line(70, 'x');
+        Drag capture(QString::fromStdString(line)); // saved by auto-save: nothing unsaved
+        QVERIFY(capture.enter(app.drop.get(), {5, 5}));
+        capture.move(app.drop.get(), {5, 5});
+        capture.drop(app.drop.get(), {5, 5});
+        app.drop->mshowClick();
+        auto* editor = app.editor;
+        std::string working = workingFileOf(app, "类别0");
+
+        input::click(editor->ToolBar1->widgetForAction(editor->mfile1)); // 重排
+        std::string reflowed = editor->editorText();
+        QVERIFY(reflowed.find("x\r\nx") != std::string::npos); // the line was cut
+        input::click(editor->ListBox1, 1);
+        input::click(editor->ListBox1, 0);
+        QCOMPARE(editor->editorText(), reflowed);
+        QCOMPARE(app.onDisk(working), reflowed);
+
+        Drag into(QStringLiteral("dropped "));
+        QWidget* text = editor->RichEdit2->viewport();
+        QVERIFY(into.enter(text, {2, 2}));
+        into.move(text, {2, 2});
+        QVERIFY(into.drop(text, {2, 2}) != Qt::IgnoreAction);
+        input::click(editor->ListBox1, 1);
+        input::click(editor->ListBox1, 0);
+        QCOMPARE(editor->editorText(), "dropped " + reflowed);
+
+        app.desktop.unsavedAnswers << Desktop::UnsavedAnswer::Save;
+        app.drop->mexitClick();
+        QCOMPARE(app.desktop.questions.size(), 1);
+        std::string saved = "dropped " + reflowed;
+        QCOMPARE(files::load(app.path("cat0/" + names::firstLineName(saved) + ".txt")), saved);
     }
 
     void aFileDeleteActsOnlyOnTheHighlightedFileAfterTheListIsReadAgain() {

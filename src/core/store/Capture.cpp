@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "store/CategoryTable.h"
 #include "store/FileStore.h"
+#include "store/FolderWrite.h"
 #include "store/ProgramState.h"
 #include "store/SettingKeys.h"
 #include "text/CaptureNames.h"
@@ -16,7 +17,8 @@ std::string saveUnderFreeName(std::string_view folder, std::string_view name,
                               std::string_view bytes) {
     for (int n = 0; n <= names::kLastNumber; ++n) {
         std::string path = names::numberedFile(folder, name, n);
-        if (!files::exists(path) && files::createNew(path, bytes))
+        // A name taken under another letter case is taken: no near-twins.
+        if (!folderwrite::existingUnderAnyCase(path) && files::createNew(path, bytes))
             return path;
     }
     throw KestrumError(formatMessage(Messages::tr("“%s”里从 .txt 到 (1000).txt 的文件名都已经有了。"

@@ -1,14 +1,15 @@
 #pragma once
 
-// When the editor's text goes to the category's working file. After a key
-// release the file is deleted when the text is blank, else written; after
-// a mouse button it is written. What is on disk already is not written
-// again, so a key release in a big unchanged text costs nothing.
+// When the editor's text goes to the category's working file. After any
+// change of the text it is written; after a key release the file is
+// deleted when the text is blank, else written; after a mouse button it is
+// written. What is on disk already is not written again, so a key release
+// in a big unchanged text costs nothing.
 namespace kestrum {
 
 class WorkingFileSync {
   public:
-    enum class Event { KeyRelease, MouseButton };
+    enum class Event { Edit, KeyRelease, MouseButton };
     enum class Action { None, Write, Delete };
 
     // The editor was filled from the working file (`fileExists`) or, with
