@@ -1,8 +1,9 @@
 // The file pages at the sizes users reach: listing a folder of 10,000 text
 // files into the file list (the median of runs), and clicks that show a
 // 10 MB file as plain text and as rich text, an RTF of 1.75 million groups
-// and a 256 MiB file: the time to the first paint, the longest stall of the
-// window meanwhile and the memory it takes. Runs offscreen.
+// and a 256 MiB file: the time to the first screen of text, to the paint of
+// the whole part, the longest stall of the window meanwhile and the memory
+// it takes. Runs offscreen, the viewer shown as in the window.
 #include "FileListBox.h"
 #include "FileViewer.h"
 #include "MedianTime.h"
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+using Viewer = QTextEdit;
 
 std::string plainText(std::size_t bytes) {
     std::string line = kestrum::gb("一行收集来的文字，夹着 some English words 和标点。\r\n");
@@ -62,9 +65,37 @@ long statusKb(const std::string& field) {
     return -1;
 }
 
+// Stamps the end of the viewer's first paint that shows text, on the turn
+// of the event loop after that paint.
+class FirstScreen : public QObject {
+  public:
+    FirstScreen(Viewer& viewer, const QElapsedTimer& sinceClick)
+        : viewer_(viewer), sinceClick_(sinceClick) {
+        viewer.viewport()->installEventFilter(this);
+    }
+    ~FirstScreen() override { viewer_.viewport()->removeEventFilter(this); }
+    double ms = -1;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && ms < 0 && !painted_ &&
+            viewer_.document()->characterCount() > 1) {
+            painted_ = true;
+            QTimer::singleShot(
+                0, this, [this] { ms = static_cast<double>(sinceClick_.nsecsElapsed()) / 1e6; });
+        }
+        return false;
+    }
+
+  private:
+    Viewer& viewer_;
+    const QElapsedTimer& sinceClick_;
+    bool painted_ = false;
+};
+
 // Turns the event loop until the viewer has the whole part, then paints it:
 // the longest the loop was kept from turning, in milliseconds.
-double longestStallWhileShowing(QTextEdit& viewer) {
+double longestStallWhileShowing(Viewer& viewer) {
     QElapsedTimer sinceTurn;
     sinceTurn.start();
     double longest = 0;
@@ -77,19 +108,21 @@ double longestStallWhileShowing(QTextEdit& viewer) {
     tick.start(0);
     while (isShowingFile(&viewer))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    viewer.grab(); // laid out and painted
+    viewer.repaint(); // laid out and painted
+    QCoreApplication::processEvents();
     turned();
     return longest;
 }
 
 struct LargeFileShown {
-    double ms = 0;      // from the click to the first paint of the whole part
-    double stallMs = 0; // the longest the window stopped answering meanwhile
-    long mib = 0;       // the peak memory above what the process held before
+    double firstScreenMs = 0; // from the click to the first paint with text
+    double ms = 0;            // from the click to the paint of the whole part
+    double stallMs = 0;       // the longest the window stopped answering meanwhile
+    long mib = 0;             // the peak memory above what the process held before
 };
 
-LargeFileShown showLargeFile(QTextEdit& viewer, const std::filesystem::path& file,
-                             std::size_t bytes, const std::string& part) {
+LargeFileShown showLargeFile(Viewer& viewer, const std::filesystem::path& file, std::size_t bytes,
+                             const std::string& part) {
     {
         std::ofstream out(file, std::ios::binary);
         for (std::size_t written = 0; written < bytes; written += part.size())
@@ -99,14 +132,13 @@ LargeFileShown showLargeFile(QTextEdit& viewer, const std::filesystem::path& fil
     long idle = statusKb("VmRSS");
     QElapsedTimer timer;
     timer.start();
-    QElapsedTimer clickTurn;
-    clickTurn.start();
+    FirstScreen firstScreen(viewer, timer);
     showFileAt(&viewer, kestrum::gb(file.string()));
-    double clickMs = static_cast<double>(clickTurn.nsecsElapsed()) / 1e6;
+    double clickMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     double stallMs = std::max(clickMs, longestStallWhileShowing(viewer));
     double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     std::filesystem::remove(file);
-    return {ms, stallMs, (statusKb("VmHWM") - idle) / 1024};
+    return {firstScreen.ms, ms, stallMs, (statusKb("VmHWM") - idle) / 1024};
 }
 
 } // namespace
@@ -125,10 +157,11 @@ int main(int argc, char** argv) {
         FileListBox list;
         list.setFolder(folderText);
     });
-    QTextEdit viewer;
+    Viewer viewer;
     viewer.resize(600, 200);
-    // The first file a hidden viewer shows is never laid out whole; every
-    // later one is, as in the window: the first is a warm-up.
+    viewer.show();
+    // The first file is a warm-up: a viewer that has never shown a file
+    // skips work that every later file pays for.
     std::string plain = plainText(10 << 20), rich = richText(10 << 20);
     showLargeFile(viewer, folder / "warm-up.txt", plain.size(), plain);
     LargeFileShown plainPart = showLargeFile(viewer, folder / "plain.txt", plain.size(), plain);
@@ -139,17 +172,17 @@ int main(int argc, char** argv) {
     LargeFileShown richPart = showLargeFile(viewer, folder / "rich.rtf", rich.size(), rich);
     std::filesystem::remove_all(folder);
     std::printf("list 10,000 .txt files:      %8.1f ms (target 50)\n", listing);
-    std::printf("click a 10 MB plain text: first part in %.1f ms (target 300), longest stall "
-                "%.1f ms\n",
-                plainPart.ms, plainPart.stallMs);
-    std::printf("show 256 MiB plain text:     %8.1f ms (target 1000), %ld MiB above idle "
-                "(target 64), longest stall %.1f ms\n",
-                large.ms, large.mib, large.stallMs);
-    std::printf("click a 10 MB rich text (RTF): first part in %.1f ms (target 1000), longest "
-                "stall %.1f ms (target 250)\n",
-                richPart.ms, richPart.stallMs);
-    std::printf("show 10 MB RTF of 1.75 million groups: %.1f ms (target 3000), longest stall "
-                "%.1f ms (target 250), %ld MiB above idle\n",
-                manyGroups.ms, manyGroups.stallMs, manyGroups.mib);
+    std::printf("click a 10 MB plain text: first screen %.1f ms (target 150), first part in "
+                "%.1f ms, longest stall %.1f ms\n",
+                plainPart.firstScreenMs, plainPart.ms, plainPart.stallMs);
+    std::printf("show 256 MiB plain text: first screen %.1f ms (target 150), first part in "
+                "%.1f ms, %ld MiB above idle (target 64), longest stall %.1f ms\n",
+                large.firstScreenMs, large.ms, large.mib, large.stallMs);
+    std::printf("click a 10 MB rich text (RTF): first screen %.1f ms, first part in %.1f ms "
+                "(target 1000), longest stall %.1f ms (target 50)\n",
+                richPart.firstScreenMs, richPart.ms, richPart.stallMs);
+    std::printf("show 10 MB RTF of 1.75 million groups: first screen %.1f ms, all in %.1f ms "
+                "(target 3000), longest stall %.1f ms (target 50), %ld MiB above idle\n",
+                manyGroups.firstScreenMs, manyGroups.ms, manyGroups.stallMs, manyGroups.mib);
     return 0;
 }
