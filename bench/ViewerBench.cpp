@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +22,7 @@
 
 namespace {
 
-using Viewer = QTextEdit;
+using Viewer = QPlainTextEdit;
 
 std::string plainText(std::size_t bytes) {
     std::string line = kestrum::gb("一行收集来的文字，夹着 some English words 和标点。\r\n");

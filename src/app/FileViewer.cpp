@@ -9,11 +9,12 @@
 #include <QEvent>
 #include <QFutureWatcher>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QTimer>
 #include <QtConcurrent>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -149,14 +150,14 @@ Readied readied(std::string_view bytes) {
 
 // The viewer as a file starts: empty, in its own plain format (the document
 // would go on in the last format a rich file left).
-void startAfresh(QTextEdit* viewer) {
+void startAfresh(QPlainTextEdit* viewer) {
     viewer->clear();
     viewer->setCurrentCharFormat(QTextCharFormat());
 }
 
 // Inserts runs from `next` until they are all in or `budgetMs` has passed;
 // returns where the next portion starts.
-std::size_t insertRuns(QTextEdit* viewer, QTextCursor& at,
+std::size_t insertRuns(QPlainTextEdit* viewer, QTextCursor& at,
                        const std::vector<kestrum::rtf::Run>& runs, std::size_t next,
                        qint64 budgetMs) {
     QElapsedTimer spent;
@@ -177,7 +178,7 @@ QString megabytes(std::uint64_t bytes) {
 }
 
 // The link at the end of a part that is not the file's last.
-void appendNextPartNote(QTextEdit* viewer, std::uint64_t from, std::uint64_t to) {
+void appendNextPartNote(QPlainTextEdit* viewer, std::uint64_t from, std::uint64_t to) {
     QTextCursor cursor(viewer->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
@@ -193,17 +194,39 @@ void appendNextPartNote(QTextEdit* viewer, std::uint64_t from, std::uint64_t to)
         link);
 }
 
+// Whether `at` (viewport pixels) is on a character of the note's link: the
+// character either side of the nearest cursor place, where the pointer is
+// between the two places that character spans on its line.
+bool onNextPartLink(QPlainTextEdit* viewer, QPoint at) {
+    int near = viewer->cursorForPosition(at).position();
+    int characters = viewer->document()->characterCount();
+    for (int before : {near - 1, near}) {
+        if (before < 0 || before + 1 >= characters)
+            continue;
+        QTextCursor start(viewer->document()), end(viewer->document());
+        start.setPosition(before);
+        end.setPosition(before + 1); // its format is the character's
+        QRect from = viewer->cursorRect(start), to = viewer->cursorRect(end);
+        if (from.top() == to.top() && at.y() >= from.top() && at.y() <= from.bottom() &&
+            at.x() >= std::min(from.left(), to.left()) &&
+            at.x() <= std::max(from.right(), to.right()) &&
+            end.charFormat().anchorHref() == kNextPartLink)
+            return true;
+    }
+    return false;
+}
+
 // The file a viewer shows a part of; a click on the note's link shows the
 // next part in place of this one. A part is readied on a worker thread and
 // goes into the viewer in portions, so the window answers all the while; a
 // part still on its way when another is asked for is dropped.
 class FilePaging : public QObject {
   public:
-    explicit FilePaging(QTextEdit* viewer) : QObject(viewer), viewer_(viewer) {
+    explicit FilePaging(QPlainTextEdit* viewer) : QObject(viewer), viewer_(viewer) {
         setObjectName(kPagingName);
         viewer->viewport()->installEventFilter(this);
     }
-    static FilePaging* of(QTextEdit* viewer) {
+    static FilePaging* of(QPlainTextEdit* viewer) {
         auto* paging = viewer->findChild<QObject*>(kPagingName, Qt::FindDirectChildrenOnly);
         return paging ? static_cast<FilePaging*>(paging) : new FilePaging(viewer);
     }
@@ -242,18 +265,18 @@ class FilePaging : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonRelease ||
-            viewer_->anchorAt(static_cast<QMouseEvent*>(event)->pos()) != kNextPartLink)
+            !onNextPartLink(viewer_, static_cast<QMouseEvent*>(event)->pos()))
             return false;
         show(path_, next_, {});
         return true;
     }
 
   private:
-    // A portion of formatted runs takes at most this long to insert; laying
-    // it out on the next turn costs about four times as much (40 ms portions
-    // held the window for up to 200 ms, these for about 60).
+    // A portion of formatted runs takes at most this long to insert; the
+    // viewer lays out only what comes into view, so the portion's cost is
+    // its inserting.
     static constexpr qint64 kPortionMs = 12;
-    static constexpr qsizetype kPlainPortion = 50000;
+    static constexpr qsizetype kPlainPortion = 200000;
     // A small file is readied at once: no empty viewer flashes before it.
     static constexpr std::size_t kReadiedAtOnce = 64 << 10;
 
@@ -280,9 +303,8 @@ class FilePaging : public QObject {
         finish();
     }
 
-    // Plain text goes in whole blocks of about kPlainPortion characters: the
-    // document lays out what came in on the next turn, and 700,000 characters
-    // at once held the window for 190 ms.
+    // Plain text goes in whole blocks of about kPlainPortion characters:
+    // making the document's blocks is what costs.
     std::size_t insertPlain(std::size_t next) {
         const QString& text = file_.plain;
         auto from = static_cast<qsizetype>(next);
@@ -304,7 +326,7 @@ class FilePaging : public QObject {
             then();
     }
 
-    QTextEdit* viewer_;
+    QPlainTextEdit* viewer_;
     std::string path_;
     std::uint64_t from_ = 0, next_ = 0;
     bool more_ = false;
@@ -317,15 +339,15 @@ class FilePaging : public QObject {
 
 } // namespace
 
-void showFileAt(QTextEdit* viewer, const std::string& path, std::function<void()> whenShown) {
+void showFileAt(QPlainTextEdit* viewer, const std::string& path, std::function<void()> whenShown) {
     FilePaging::of(viewer)->show(path, 0, std::move(whenShown));
 }
 
-bool isShowingFile(QTextEdit* viewer) {
+bool isShowingFile(QPlainTextEdit* viewer) {
     return !FilePaging::of(viewer)->done();
 }
 
-void clearViewer(QTextEdit* viewer) {
+void clearViewer(QPlainTextEdit* viewer) {
     FilePaging::of(viewer)->stop();
     startAfresh(viewer);
 }

@@ -31,7 +31,6 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTextCursor;
-class QTextEdit;
 class QTimer;
 class QToolBar;
 class TForm1;
@@ -121,7 +120,7 @@ class TForm2 : public QMainWindow {
     QToolBar* ToolBar1;
     TextSpinBox* SpinEdit1;
     QPlainTextEdit* RichEdit2;
-    QTextEdit* RichEdit4;
+    QPlainTextEdit* RichEdit4;
     QLabel* messagePanel;
     QLabel* hintPanel;
     QAction* N10; // 类别 > 打开当前类别

@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <algorithm>
 
 using namespace kestrum;

@@ -33,7 +33,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <optional>

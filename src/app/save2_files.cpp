@@ -19,8 +19,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 using namespace kestrum;
 

@@ -22,7 +22,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -212,7 +211,7 @@ void TForm2::buildRightPanel() {
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setFont(programFont(15));
     HintDisplay::setHint(RichEdit2, tr("|按右键可以编辑、保存内容、整理文件、调整界面等。"));
-    RichEdit4 = new QTextEdit(Splitter2);
+    RichEdit4 = new QPlainTextEdit(Splitter2);
     RichEdit4->setObjectName(QStringLiteral("RichEdit4"));
     RichEdit4->setFont(programFont(15));
     RichEdit2->setMinimumHeight(1);

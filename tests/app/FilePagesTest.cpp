@@ -12,7 +12,9 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QThreadPool>
 
 using namespace kestrum;
@@ -110,6 +112,13 @@ class FilePagesTest : public QObject {
         QCOMPARE(viewer->toPlainText(), QStringLiteral("small"));
         app.show("big.txt");
         QTRY_VERIFY(!isShowingFile(viewer));
+        // Only what comes into view is laid out: the first screen is shown
+        // while the rest of the part waits, however long the window idles.
+        QTest::qWait(200);
+        viewer->repaint();
+        QTextDocument* document = viewer->document();
+        QVERIFY(document->firstBlock().layout()->lineCount() > 0);
+        QCOMPARE(document->findBlockByNumber(document->blockCount() / 2).layout()->lineCount(), 0);
         QVERIFY(viewer->toPlainText().size() < qsizetype(kViewedPart) + 200);
         QVERIFY(!viewer->toPlainText().endsWith(QStringLiteral("the last line")));
         QTextCursor note = viewer->document()->find(QStringLiteral("点这里显示下一部分"));

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
-#include <QTextEdit>
 #include <QToolBar>
 
 using namespace kestrum;

@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTextEdit>
 
 using namespace kestrum;
 
