@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FileListBox.h"
+#include "text/TextMirror.h"
 #include "window/HitQueue.h"
 #include "window/ListMoves.h"
 #include "window/WorkingFileSync.h"
@@ -227,8 +228,8 @@ class TForm2 : public QMainWindow {
     void editorChanged();
     void syncWorkingFile(kestrum::WorkingFileSync::Event event);
     void connectWorkingFileWriter();
-    // `text`: the document's raw text when the caller has it already.
-    void applyToWorkingFile(kestrum::WorkingFileSync::Action action, QString text = {});
+    void applyToWorkingFile(kestrum::WorkingFileSync::Action action);
+    void followEditorChange(int at, int removed, int added);
     void convertSelectionOrAll(const std::function<QString(const QString&)>& convert);
     void PopupMenu2Popup();
     void moveTo(const QString& target);
@@ -295,6 +296,7 @@ class TForm2 : public QMainWindow {
     bool pageChangeByProgram_ = false;
     std::vector<std::string> mergeList_;
     kestrum::WorkingFileSync sync_;
+    kestrum::TextMirror editorCopy_; // the editor's raw text, what the working file gets
     // The category whose working file the editor shows, and the only one its
     // edits go to; none once that category was deleted.
     std::optional<std::string> editorCategory_;

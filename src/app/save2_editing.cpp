@@ -35,7 +35,9 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 using namespace kestrum;
 
@@ -149,6 +151,8 @@ void TForm2::connectEditingHandlers() {
     mcopyclear->setEnabled(false);
     RichEdit2->installEventFilter(this);
     RichEdit2->viewport()->installEventFilter(this);
+    connect(RichEdit2->document(), &QTextDocument::contentsChange, this,
+            &TForm2::followEditorChange);
     connect(RichEdit2->document(), &QTextDocument::contentsChanged, this,
             [this] { editorChanged(); });
     RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -229,13 +233,50 @@ void TForm2::editorChanged() {
     syncWorkingFile(WorkingFileSync::Event::Edit);
 }
 
-void TForm2::syncWorkingFile(WorkingFileSync::Event event) {
-    QString text; // the document's own text, taken at most once: a copy costs milliseconds
-    auto action = sync_.after(event, [&] {
-        text = RichEdit2->document()->toRawText();
-        return !holdsMoreThanBlanks(text);
+namespace {
+
+std::u16string_view unitsOf(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString viewOf(std::u16string_view units) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(units.data()),
+                                static_cast<qsizetype>(units.size()));
+}
+
+bool anyHoldsMoreThanBlanks(const TextMirror::Snapshot& pieces) {
+    return std::any_of(pieces.begin(), pieces.end(), [](const TextMirror::Piece& piece) {
+        return holdsMoreThanBlanks(viewOf(*piece));
     });
-    applyToWorkingFile(action, text);
+}
+
+} // namespace
+
+// The copy the working file gets follows every change of the editor, so a
+// key release hands the writer the text without copying the document
+// (50 MB took the window 80 ms). A change of the whole document is told
+// with its final paragraph end counted in: a copy that does not come out
+// at the document's length is taken afresh.
+void TForm2::followEditorChange(int at, int removed, int added) {
+    QTextDocument* document = RichEdit2->document();
+    int length = document->characterCount() - 1; // without the final paragraph end
+    QTextCursor change(document);
+    change.setPosition(std::min(at, length));
+    change.setPosition(std::min(at + added, length), QTextCursor::KeepAnchor);
+    try {
+        editorCopy_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(removed),
+                            unitsOf(change.selectedText()));
+    } catch (const std::out_of_range&) {
+        // taken afresh below
+    }
+    if (editorCopy_.size() != static_cast<std::size_t>(length))
+        editorCopy_.assign(unitsOf(document->toRawText()));
+}
+
+void TForm2::syncWorkingFile(WorkingFileSync::Event event) {
+    auto action =
+        sync_.after(event, [&] { return !anyHoldsMoreThanBlanks(editorCopy_.snapshot()); });
+    applyToWorkingFile(action);
 }
 
 // Only an edit that has not reached the disk is written; what the last key
@@ -268,7 +309,7 @@ void TForm2::connectWorkingFileWriter() {
 // The text goes only to the working file the editor was filled from, by
 // the writer's thread: the window only hands over its text. Nothing goes
 // anywhere while the editor belongs to no category, and the user is told.
-void TForm2::applyToWorkingFile(WorkingFileSync::Action action, QString text) {
+void TForm2::applyToWorkingFile(WorkingFileSync::Action action) {
     if (action == WorkingFileSync::Action::None)
         return;
     if (!editorCategory_) {
@@ -279,10 +320,11 @@ void TForm2::applyToWorkingFile(WorkingFileSync::Action action, QString text) {
     if (action == WorkingFileSync::Action::Delete) {
         state_.workingFiles.remove(path);
     } else {
-        if (text.isNull())
-            text = RichEdit2->document()->toRawText();
-        // Its paragraph breaks become CR LF on the writer's thread.
-        state_.workingFiles.write(path, [text] { return fromQtLines(text); });
+        // Joined, and its paragraph breaks made CR LF, on the writer's thread.
+        state_.workingFiles.write(path, [pieces = editorCopy_.snapshot()] {
+            std::u16string text = TextMirror::joined(pieces);
+            return fromQtLines(viewOf(text));
+        });
     }
     sync_.done(action);
     if (action == WorkingFileSync::Action::Delete)
