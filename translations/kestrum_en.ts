@@ -613,6 +613,22 @@ Save it into the category&apos;s folder?</translation>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>简繁转换已取消。</source>
+        <translation>Simplified/Traditional conversion cancelled.</translation>
+    </message>
+    <message>
+        <source>简繁转换：已完成 %1%，按 Esc 取消。</source>
+        <translation>Simplified/Traditional conversion: %1% done, Esc cancels.</translation>
+    </message>
+    <message>
+        <source>转换期间文字有了改动：转换的结果没有用上。</source>
+        <translation>The text changed during the conversion: its result was not used.</translation>
+    </message>
+    <message>
+        <source>简繁转换完成。</source>
+        <translation>Simplified/Traditional conversion done.</translation>
+    </message>
 </context>
 <context>
     <name>apptexts</name>

@@ -613,6 +613,22 @@
         <translation>%1 已經存在。
 要替換它嗎？</translation>
     </message>
+    <message>
+        <source>简繁转换已取消。</source>
+        <translation>簡繁轉換已取消。</translation>
+    </message>
+    <message>
+        <source>简繁转换：已完成 %1%，按 Esc 取消。</source>
+        <translation>簡繁轉換：已完成 %1%，按 Esc 取消。</translation>
+    </message>
+    <message>
+        <source>转换期间文字有了改动：转换的结果没有用上。</source>
+        <translation>轉換期間文字有了改動：轉換的結果沒有用上。</translation>
+    </message>
+    <message>
+        <source>简繁转换完成。</source>
+        <translation>簡繁轉換完成。</translation>
+    </message>
 </context>
 <context>
     <name>apptexts</name>

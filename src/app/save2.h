@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FileListBox.h"
+#include "text/ChineseScript.h"
 #include "text/TextMirror.h"
 #include "window/HitQueue.h"
 #include "window/ListMoves.h"
@@ -29,8 +30,10 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QShortcut;
 class QSplitter;
 class QTabWidget;
+class ScriptConversion;
 class QTextCursor;
 class QTimer;
 class QToolBar;
@@ -231,6 +234,7 @@ class TForm2 : public QMainWindow {
     void applyToWorkingFile(kestrum::WorkingFileSync::Action action);
     void followEditorChange(int at, int removed, int added);
     void convertSelectionOrAll(const std::function<QString(const QString&)>& convert);
+    void convertScript(kestrum::script::Target target);
     void PopupMenu2Popup();
     void moveTo(const QString& target);
     void chooseFontFor(QWidget* widget);
@@ -297,6 +301,9 @@ class TForm2 : public QMainWindow {
     std::vector<std::string> mergeList_;
     kestrum::WorkingFileSync sync_;
     kestrum::TextMirror editorCopy_; // the editor's raw text, what the working file gets
+    unsigned editorVersion_ = 0;     // counts the changes of the editor's text
+    ScriptConversion* scriptConversion_ = nullptr;
+    QShortcut* cancelConversion_ = nullptr; // Esc, while a conversion runs
     // The category whose working file the editor shows, and the only one its
     // edits go to; none once that category was deleted.
     std::optional<std::string> editorCategory_;

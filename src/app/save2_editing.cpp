@@ -8,6 +8,7 @@
 #include "FileViewer.h"
 #include "HintDisplay.h"
 #include "ProgramText.h"
+#include "ScriptConversion.h"
 #include "TextSpinBox.h"
 #include "base/Errors.h"
 #include "save1.h"
@@ -33,6 +34,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -153,8 +155,18 @@ void TForm2::connectEditingHandlers() {
     RichEdit2->viewport()->installEventFilter(this);
     connect(RichEdit2->document(), &QTextDocument::contentsChange, this,
             &TForm2::followEditorChange);
-    connect(RichEdit2->document(), &QTextDocument::contentsChanged, this,
-            [this] { editorChanged(); });
+    connect(RichEdit2->document(), &QTextDocument::contentsChanged, this, [this] {
+        ++editorVersion_;
+        editorChanged();
+    });
+    scriptConversion_ = new ScriptConversion(this);
+    cancelConversion_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelConversion_->setEnabled(false);
+    connect(cancelConversion_, &QShortcut::activated, this, [this] {
+        scriptConversion_->cancel();
+        cancelConversion_->setEnabled(false);
+        setMessage(tr("简繁转换已取消。"), false);
+    });
     RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit2, &QWidget::customContextMenuRequested, PopupMenu2,
             [this](QPoint at) { PopupMenu2->popup(RichEdit2->viewport()->mapToGlobal(at)); });
@@ -475,18 +487,49 @@ void TForm2::convertSelectionOrAll(const std::function<QString(const QString&)>&
     cursor.insertText(convert(withLineFeeds(cursor.selectedText())));
 }
 
+// The script conversions take seconds on a long text, so they run on a
+// worker while the window answers and Esc cancels them. Their result is put
+// where the text was taken from, unless the text changed meanwhile: then
+// it belongs to a text that is no longer there, and is dropped.
+void TForm2::convertScript(script::Target target) {
+    QTextCursor cursor = RichEdit2->textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::Document);
+    int from = cursor.selectionStart(), to = cursor.selectionEnd();
+    unsigned version = editorVersion_;
+    auto progress = [this](int percent) {
+        setMessage(tr("简繁转换：已完成 %1%，按 Esc 取消。").arg(percent), false);
+    };
+    progress(0);
+    cancelConversion_->setEnabled(true);
+    scriptConversion_->start(
+        withLineFeeds(cursor.selectedText()), target, progress,
+        [this, from, to, version](const ScriptConversion::Result& result) {
+            cancelConversion_->setEnabled(false);
+            guarded(desktop_, [&] {
+                if (result.failure) {
+                    setMessage(QString(), false);
+                    throw KestrumError(result.failure->toStdString());
+                }
+                if (version != editorVersion_) {
+                    setMessage(tr("转换期间文字有了改动：转换的结果没有用上。"), false);
+                    return;
+                }
+                QTextCursor range(RichEdit2->document());
+                range.setPosition(from);
+                range.setPosition(to, QTextCursor::KeepAnchor);
+                range.insertText(result.text); // one edit, undone as one
+                setMessage(tr("简繁转换完成。"), false);
+            });
+        });
+}
+
 namespace {
 
 // The byte conversions work on the program's GB text, as the files they are
 // for hold it.
 std::function<QString(const QString&)> inProgramText(std::string (*convert)(std::string_view)) {
     return [convert](const QString& text) { return toQtLines(convert(fromQtLines(text))); };
-}
-
-std::function<QString(const QString&)> inScript(script::Target target) {
-    return [target](const QString& text) {
-        return QString::fromStdString(script::convert(text.toStdString(), target));
-    };
 }
 
 } // namespace
@@ -502,11 +545,11 @@ void TForm2::BIG5GBClick() {
 }
 
 void TForm2::mtraditionalClick() {
-    convertSelectionOrAll(inScript(script::Target::Traditional));
+    convertScript(script::Target::Traditional);
 }
 
 void TForm2::msimplifiedClick() {
-    convertSelectionOrAll(inScript(script::Target::Simplified));
+    convertScript(script::Target::Simplified);
 }
 
 void TForm2::m2copyClick() {

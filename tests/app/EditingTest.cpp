@@ -18,7 +18,7 @@
 #include <QStringDecoder>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
+#include <QThreadPool>
 #include <QToolBar>
 
 using namespace kestrum;
@@ -50,6 +50,14 @@ struct Editing : Windows {
         edit->insertPlainText(text);
     }
     void keyRelease() { QTest::keyClick(edit, Qt::Key_Right); }
+    // Opens the entry's menu on the menu bar with a click and clicks the entry.
+    bool fromMenuBar(QAction* entry) {
+        QMenuBar* bar = editor->menuBar();
+        QAction* title = qobject_cast<QMenu*>(entry->parent())->menuAction();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        return input::choose(qobject_cast<QMenu*>(QApplication::activePopupWidget()), entry);
+    }
+    QString message() const { return editor->messagePanel->text(); }
     void click() { QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); }
     QAction* moveItem(const QString& caption) {
         for (QAction* a : editor->textmove->actions())
@@ -383,21 +391,51 @@ class EditingTest : public QObject {
     // program's own, and turn only what is selected.
     void scriptConversionFromTheEditMenuTurnsThePhrasesOfTheSelection() {
         Editing app(2, gb("头发\r\n发现"));
-        QMenuBar* bar = app.editor->menuBar();
-        auto fromEditMenu = [&](QAction* entry) {
-            QAction* title = qobject_cast<QMenu*>(entry->parent())->menuAction();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-            return input::choose(qobject_cast<QMenu*>(QApplication::activePopupWidget()), entry);
-        };
         app.select(0, 2);
-        QVERIFY(fromEditMenu(app.editor->mtraditional));
-        QCOMPARE(app.edit->toPlainText(), QStringLiteral("頭髮\n发现"));
+        QVERIFY(app.fromMenuBar(app.editor->mtraditional));
+        QTRY_COMPARE(app.edit->toPlainText(), QStringLiteral("頭髮\n发现"));
         QCOMPARE(app.onDisk(app.workingFile(0)), gb("頭髮\r\n发现"));
         app.select(0, 0);
-        QVERIFY(fromEditMenu(app.editor->mtraditional));
-        QCOMPARE(app.edit->toPlainText(), QStringLiteral("頭髮\n發現"));
-        QVERIFY(fromEditMenu(app.editor->msimplified));
+        QVERIFY(app.fromMenuBar(app.editor->mtraditional));
+        QTRY_COMPARE(app.edit->toPlainText(), QStringLiteral("頭髮\n發現"));
+        QVERIFY(app.fromMenuBar(app.editor->msimplified));
+        QTRY_COMPARE(app.edit->toPlainText(), QStringLiteral("头发\n发现"));
         QCOMPARE(app.onDisk(app.workingFile(0)), gb("头发\r\n发现"));
+    }
+
+    // A long conversion runs on a worker while the window answers: a key
+    // typed before its result comes back stays, and the result, made from
+    // the text as it was, is dropped. Esc cancels a running one; one left to
+    // finish is undone as one edit.
+    void anEditDuringAScriptConversionStaysAndTheStaleResultIsDropped() {
+        std::string lines;
+        for (int i = 0; i < 60000; ++i)
+            lines += "头发和发现，一行又一行\r\n";
+        Editing app(2, gb(lines));
+        const QString original = app.edit->toPlainText();
+        QVERIFY(app.fromMenuBar(app.editor->mtraditional));
+        QVERIFY(app.message().contains(QStringLiteral("Esc"))); // still converting
+        QTest::keyClick(app.edit, Qt::Key_X);
+        QTRY_VERIFY_WITH_TIMEOUT(app.message().contains(QStringLiteral("没有用上")), 30000);
+        QCOMPARE(app.edit->toPlainText(), QStringLiteral("x") + original);
+        QCOMPARE(app.onDisk(app.workingFile(0)), gb("x" + lines));
+
+        QVERIFY(app.fromMenuBar(app.editor->mtraditional));
+        // Esc is the window's: the window is active again once its menu has
+        // closed (the offscreen platform leaves no window active).
+        app.editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.editor));
+        QTest::keyClick(app.edit, Qt::Key_Escape);
+        QCOMPARE(app.message(), QStringLiteral("简繁转换已取消。"));
+        QThreadPool::globalInstance()->waitForDone(); // the worker has stopped
+        QTest::qWait(50);
+        QCOMPARE(app.edit->toPlainText(), QStringLiteral("x") + original);
+
+        QVERIFY(app.fromMenuBar(app.editor->mtraditional));
+        QTRY_COMPARE_WITH_TIMEOUT(app.message(), QStringLiteral("简繁转换完成。"), 30000);
+        QVERIFY(app.edit->toPlainText().startsWith(QStringLiteral("x頭髮和發現，一行又一行\n")));
+        app.edit->undo();
+        QCOMPARE(app.edit->toPlainText(), QStringLiteral("x") + original);
     }
 
     // Both font commands share one dialog, which starts from its own last

@@ -93,4 +93,23 @@ std::size_t lastCut(std::string_view bytes) {
     return afterLastCharacter(bytes);
 }
 
+std::optional<std::string> convertByPieces(std::string_view utf8, Target target,
+                                           const std::function<bool(std::size_t done)>& goOn) {
+    // A piece converts in about 50 ms.
+    constexpr std::size_t kPiece = 256 << 10;
+    std::string converted;
+    converted.reserve(utf8.size() + utf8.size() / 8);
+    for (std::size_t done = 0; done < utf8.size();) {
+        std::string_view rest = utf8.substr(done);
+        std::size_t cut = rest.size() <= kPiece ? rest.size() : lastCut(rest.substr(0, kPiece));
+        if (cut == 0) // not UTF-8: convert says so
+            cut = rest.size();
+        converted += convert(rest.substr(0, cut), target);
+        done += cut;
+        if (!goOn(done))
+            return std::nullopt;
+    }
+    return converted;
+}
+
 } // namespace kestrum::script

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,13 @@ enum class Target { Traditional, Simplified };
 // UTF-8 text in the target script. Raises when the text is not UTF-8 or
 // OpenCC's tables cannot be opened.
 std::string convert(std::string_view utf8, Target target);
+
+// `utf8` converted a piece at a time, cut where lastCut allows, so that a
+// long text can tell how far it got and stop: after each piece `goOn` is
+// given the bytes done so far, and when it answers false nothing is
+// returned. Raises as convert does.
+std::optional<std::string> convertByPieces(std::string_view utf8, Target target,
+                                           const std::function<bool(std::size_t done)>& goOn);
 
 // Where a stream of UTF-8 text may be cut so each part converts as the
 // whole would: after the last line end, else after the last ASCII byte or
