@@ -5,12 +5,16 @@ Makes 10 MB and 100 MB of GB2312 text (Chinese paragraphs with ASCII words,
 CR LF, some lines longer than a reflow line), then times in one run, each
 the median of RUNS (default 7) with its range and the peak memory:
 gb2big5 against `iconv -f GB2312 -t BIG5 -c` and merge against `cat`, from
-a file and from a pipe, and reflow of 10 and 100 MB.
+a file and from a pipe, reflow of 10 and 100 MB, and s2t of the 10 MB as
+UTF-8 against OpenCC's own command line (`opencc -c s2t.json`, when it is
+installed), whose output it must equal.
 
 Usage: bench/cli.py [KESTRUM_TEXT] [RUNS]
 """
+import filecmp
 import os
 import random
+import shutil
 import statistics
 import subprocess
 import sys
@@ -51,6 +55,10 @@ def make_inputs():
                 for _ in range(megabytes):
                     f.write(block)
         paths[megabytes] = path
+    utf8 = f"{WORK}/input-10mb-utf8.txt"
+    with open(paths[10], "rb") as gb, open(utf8, "wb") as out:
+        out.write(gb.read().decode("gb18030").encode())
+    paths["utf8"] = utf8
     return paths
 
 
@@ -102,6 +110,14 @@ def main():
     show("kestrum-text reflow, 10 MB", ten)
     show("kestrum-text reflow, 100 MB", measure(f"{TOOL} reflow --chars 32 {big} > {out}"), ten)
     show("kestrum-text reflow, 100 MB pipe", measure(f"{TOOL} reflow --chars 32 < <(cat {big}) > {out}"), ten)
+    utf8 = inputs["utf8"]
+    if shutil.which("opencc"):
+        baseline = measure(f"opencc -c s2t.json < {utf8} > {out}.opencc")
+        show("opencc -c s2t.json, 10 MB UTF-8", baseline)
+        show("kestrum-text s2t, 10 MB UTF-8", measure(f"{TOOL} s2t < {utf8} > {out}"), baseline)
+        same = filecmp.cmp(out, f"{out}.opencc", shallow=False)
+        print(f"kestrum-text s2t output {'equals' if same else 'DIFFERS FROM'} opencc's", flush=True)
+        os.remove(f"{out}.opencc")
     os.remove(out)
 
 

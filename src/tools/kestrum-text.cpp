@@ -122,8 +122,8 @@ std::string readInput(const std::vector<std::string>& files) {
 // shown before, without finding a place, so it need not look at them again.
 using LastCut = std::function<std::size_t(std::string_view bytes, std::size_t lookedAtBefore)>;
 int streamCommand(const std::vector<std::string>& files, const LastCut& lastCut,
-                  const std::function<std::string(std::string_view)>& transform) {
-    constexpr std::size_t kBlock = 4 << 20;
+                  const std::function<std::string(std::string_view)>& transform,
+                  std::size_t block = 4 << 20) {
     std::vector<int> inputs;
     for (const auto& file : files) {
         int fd = ::open(kestrum::files::nativePath(file).c_str(), O_RDONLY | O_CLOEXEC);
@@ -139,10 +139,10 @@ int streamCommand(const std::vector<std::string>& files, const LastCut& lastCut,
             // Reads go straight onto what is pending, a whole block at a time
             // even from a pipe, which hands out 64 KiB per read.
             std::size_t held = pending.size();
-            pending.resize(held + kBlock);
+            pending.resize(held + block);
             std::size_t filled = 0;
-            while (filled < kBlock &&
-                   (n = ::read(fd, pending.data() + held + filled, kBlock - filled)) > 0)
+            while (filled < block &&
+                   (n = ::read(fd, pending.data() + held + filled, block - filled)) > 0)
                 filled += static_cast<std::size_t>(n);
             if (n < 0)
                 throw kestrum::KestrumError("Cannot read the input");
@@ -235,9 +235,13 @@ int dispatch(const std::string& command, const std::vector<std::string>& args) {
     if (command == "s2t" || command == "t2s") {
         auto target = command == "s2t" ? kestrum::script::Target::Traditional
                                        : kestrum::script::Target::Simplified;
+        // OpenCC holds several times a block while it converts it (4 MiB
+        // blocks took 38 MiB, OpenCC's own command line 13): smaller ones.
+        constexpr std::size_t kScriptBlock = 256 << 10;
         return streamCommand(
             args, whole(&kestrum::script::lastCut),
-            [target](std::string_view text) { return kestrum::script::convert(text, target); });
+            [target](std::string_view text) { return kestrum::script::convert(text, target); },
+            kScriptBlock);
     }
     if (command == "merge")
         return mergeCommand(args);
