@@ -159,6 +159,10 @@
         <source>这次的文字没有存进类别的文件夹，已保存在本次运行的工作文件 %s 里，退出时会询问是否保存。</source>
         <translation>The text did not go into the category&apos;s folder; it is kept in this run&apos;s working file %s, and the exit will ask whether to save it.</translation>
     </message>
+    <message>
+        <source>这段文字有 %s MB，一次最多收下 16 MB，所以没有保存。</source>
+        <translation>This text is %s MB; a capture takes at most 16 MB, so it was not stored.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

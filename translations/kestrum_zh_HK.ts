@@ -159,6 +159,10 @@
         <source>这次的文字没有存进类别的文件夹，已保存在本次运行的工作文件 %s 里，退出时会询问是否保存。</source>
         <translation>這次的文字沒有存進類別的文件夾，已保存在本次運行的工作文件 %s 裏，退出時會詢問是否保存。</translation>
     </message>
+    <message>
+        <source>这段文字有 %s MB，一次最多收下 16 MB，所以没有保存。</source>
+        <translation>這段文字有 %s MB，一次最多收下 16 MB，所以沒有保存。</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -246,3 +246,23 @@ TEST_F(CaptureTest, DroppedTextFilesAreCapturedOneEachInTheirOrderAndTheOthersNa
     EXPECT_EQ(named.size(), 5u) << presenter.hint;
     EXPECT_EQ(presenter.calls.back(), "picture");
 }
+
+// A text over the limit is refused, dropped or pasted, before any place is
+// written and with its size told; one of the limit's size is stored.
+TEST_F(CaptureTest, ATextOverTheLimitIsRefusedBeforeAnythingIsStored) {
+    std::string largest(kLargestCapture, 'x');
+    std::string over = largest + "y";
+    try {
+        captureDrop(state, over, false, presenter);
+        FAIL();
+    } catch (const KestrumError& e) {
+        EXPECT_NE(std::string(e.what()).find(gb("这段文字有 17 MB")), std::string::npos);
+    }
+    EXPECT_EQ(presenter.calls, Calls{"picture"});
+    EXPECT_THROW(capturePaste(state, {"notes"}, over, presenter), KestrumError);
+    EXPECT_TRUE(std::filesystem::is_empty(notes));
+    EXPECT_TRUE(std::filesystem::is_empty(state.folders.working()));
+    EXPECT_FALSE(files::exists(workingFile()));
+    capturePaste(state, {"notes"}, largest, presenter);
+    EXPECT_EQ(readBytes(workingFile()).size(), largest.size());
+}

@@ -33,6 +33,12 @@ std::string categoryFileBytes(const IniFile& settings, std::string_view text) {
 
 namespace {
 
+void refuseOversized(std::string_view text) {
+    if (text.size() > kLargestCapture)
+        raise(Messages::tr("这段文字有 %s MB，一次最多收下 16 MB，所以没有保存。"),
+              std::to_string((text.size() + (1 << 20) - 1) >> 20));
+}
+
 void saveInCategoryFolder(ProgramState& state, const std::string& name, const std::string& text,
                           CapturePresenter& presenter) {
     saveUnderFreeName(withSlash(state.captureFolder), name,
@@ -106,8 +112,9 @@ void captureDrop(ProgramState& state, std::string_view droppedText, bool dropLis
                  CapturePresenter& presenter) {
     std::optional<StoredCapture> stored;
     if (!droppedText.empty() && !dropListEmpty) {
-        std::string text = lines::withCrLf(droppedText);
         try {
+            refuseOversized(droppedText);
+            std::string text = lines::withCrLf(droppedText);
             stored =
                 storeCapture(state, names::dropCaptureName(text), text, std::nullopt, presenter);
         } catch (...) {
@@ -132,6 +139,7 @@ void capturePaste(ProgramState& state, const std::vector<std::string>& categoryL
         return;
     if (categoryList.empty())
         return;
+    refuseOversized(*clipboardText);
     state.captureCategory = categoryList.front();
     state.captureFolder =
         categories::folder(state.settings, state.captureCategory, state.folders.documents);

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A large paste capture, as a user makes it: xclip offers MB megabytes of
+# text (UTF-8 lines of Chinese and ASCII) on the clipboard of a private Xvfb,
+# and "文字和下载链接粘贴" is chosen from the drop window's menu. Prints the
+# seconds until the working file is there (it is written whole and renamed
+# into place) or a message box says why not,
+# the seconds until Kestrum is idle again (under 2 % CPU over a second), its
+# peak resident memory and what it still holds then. Each wait gives up
+# after LIMIT seconds (default 300) and says so.
+# Usage: bench/paste_capture.sh [BUILD_DIR] [MB] [LIMIT]
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd) megabytes=${2:-200} limit=${3:-300}
+
+work=$(mktemp -d /tmp/kestrum-paste-XXXXXX)
+display=":$((700 + RANDOM % 200))"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+trap 'kill $xvfb $wm ${kestrum:-} ${xclip:-} 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & wm=$!
+sleep 0.5
+mkdir -p "$work/program" "$work/tmp" "$work/notes"
+cp "$build/bin/kestrum" "$work/program/kestrum"
+export TMPDIR=$work/tmp HOME=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset XDG_RUNTIME_DIR LANGUAGE
+printf '[程序参数]\n窗口顶部=300\n窗口左边=900\n[类别]\nnotes=%s\n' "$work/notes" |
+  sed 's/$/\r/' | iconv -f utf-8 -t gb18030 >"$work/program/tuckpad.ini"
+
+python3 - "$work/text" "$megabytes" <<'PY'
+import sys
+line = ("汉字和 ASCII words 混在一行里，" * 4 + "\n").encode()
+with open(sys.argv[1], "wb") as f:
+    for _ in range(int(sys.argv[2]) * (1 << 20) // len(line)):
+        f.write(line)
+PY
+"$work/program/kestrum" >"$work/kestrum.log" 2>&1 & kestrum=$!
+xdotool search --all --sync --onlyvisible --pid "$kestrum" --name '^Kestrum$' >/dev/null
+xclip -selection clipboard -i "$work/text" & xclip=$!
+sleep 1
+
+cpu() { awk '{print $14 + $15}' "/proc/$kestrum/stat"; }
+working=$work/tmp/kestrum-$(id -u)/notestemp.txt
+xdotool mousemove 905 310 click 3; sleep 0.5
+start=$(date +%s.%N)
+xdotool key Down Return
+elapsed() { awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN {exit !(n - s > '"$limit"')}'; }
+until [ -f "$working" ] ||
+  xdotool search --onlyvisible --pid "$kestrum" --name '^Orrin' >/dev/null 2>&1; do
+  elapsed && { echo "nothing stored or said after $limit s"; break; }
+  sleep 0.1
+done
+stored=$(date +%s.%N)
+before=$(cpu)
+while sleep 1; do
+  now=$(cpu)
+  [ $((now - before)) -le 2 ] && break # clock ticks of 10 ms: 2 % of a second
+  elapsed && { echo "still busy after $limit s"; break; }
+  before=$now
+done
+idle=$(date +%s.%N)
+[ -f "$working" ] && outcome="stored $(stat -c %s "$working") bytes" || outcome="refused with a message"
+awk -v s="$start" -v a="$stored" -v b="$idle" -v o="$outcome" -v m="$megabytes" \
+  'BEGIN {printf "%s MB paste: %s after %.1f s; idle after %.1f s\n", m, o, a - s, b - s - 1}'
+grep -E 'VmHWM|VmRSS' "/proc/$kestrum/status" | awk '{printf "%s %.0f MiB\n", $1, $2 / 1024}'
