@@ -7,7 +7,9 @@ the median of RUNS (default 7) with its range and the peak memory:
 gb2big5 against `iconv -f GB2312 -t BIG5 -c` and merge against `cat`, from
 a file and from a pipe, reflow of 10 and 100 MB, and s2t of the 10 MB as
 UTF-8 against OpenCC's own command line (`opencc -c s2t.json`, when it is
-installed), whose output it must equal.
+installed), whose output it must equal; then the inputs with no place to cut
+a block at: reflow of one 100 MB line of Chinese characters, and gb2big5 of
+that line, without a byte below 0x40 (memory must stay bounded).
 
 Usage: bench/cli.py [KESTRUM_TEXT] [RUNS]
 """
@@ -59,6 +61,15 @@ def make_inputs():
     with open(paths[10], "rb") as gb, open(utf8, "wb") as out:
         out.write(gb.read().decode("gb18030").encode())
     paths["utf8"] = utf8
+    # One line of nothing but GB2312 characters (rows 0xB0-0xD6 are all full).
+    rng = random.Random(7)
+    line = bytes(b for _ in range(1 << 19) for b in (rng.randint(0xB0, 0xD6), rng.randint(0xA1, 0xFE)))
+    path = f"{WORK}/one-line-100mb.txt"
+    if not os.path.exists(path) or os.path.getsize(path) != 100 << 20:
+        with open(path, "wb") as f:
+            while f.tell() < 100 << 20:
+                f.write(line[: (100 << 20) - f.tell()])
+    paths["one line"] = path
     return paths
 
 
@@ -84,7 +95,7 @@ def measure(command):
 
 def show(name, figures, against=None):
     median, low, high, peak = figures
-    line = f"{name:34} {median * 1000:7.0f} ms ({low * 1000:.0f}-{high * 1000:.0f})  peak {peak:5.1f} MiB"
+    line = f"{name:38} {median * 1000:7.0f} ms ({low * 1000:.0f}-{high * 1000:.0f})  peak {peak:5.1f} MiB"
     if against:
         line += f"  = {median / against[0]:.2f} x"
     print(line, flush=True)
@@ -118,6 +129,9 @@ def main():
         same = filecmp.cmp(out, f"{out}.opencc", shallow=False)
         print(f"kestrum-text s2t output {'equals' if same else 'DIFFERS FROM'} opencc's", flush=True)
         os.remove(f"{out}.opencc")
+    line = inputs["one line"]
+    show("kestrum-text reflow, one 100 MB line", measure(f"{TOOL} reflow --chars 32 {line} > {out}"), ten)
+    show("kestrum-text gb2big5, one 100 MB line", measure(f"{TOOL} gb2big5 {line} > {out}"))
     os.remove(out)
 
 

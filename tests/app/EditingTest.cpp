@@ -10,6 +10,7 @@
 #include "text/CVCode.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -388,12 +389,19 @@ class EditingTest : public QObject {
 
     // The Unicode commands of the menu "编辑" go by phrases (头发 and 发现
     // take different characters for 发), keep the text readable as the
-    // program's own, and turn only what is selected.
+    // program's own, and turn only what is selected. OpenCC's library is
+    // loaded by the first of them, not with the windows.
     void scriptConversionFromTheEditMenuTurnsThePhrasesOfTheSelection() {
+        auto openccLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libopencc");
+        };
         Editing app(2, gb("头发\r\n发现"));
+        QVERIFY(!openccLoaded());
         app.select(0, 2);
         QVERIFY(app.fromMenuBar(app.editor->mtraditional));
         QTRY_COMPARE(app.edit->toPlainText(), QStringLiteral("頭髮\n发现"));
+        QVERIFY(openccLoaded());
         QCOMPARE(app.onDisk(app.workingFile(0)), gb("頭髮\r\n发现"));
         app.select(0, 0);
         QVERIFY(app.fromMenuBar(app.editor->mtraditional));

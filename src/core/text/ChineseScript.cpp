@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "text/ViewedText.h"
 
+#include <dlfcn.h>
 #include <memory>
 #include <mutex>
 #include <opencc/opencc.h>
@@ -12,12 +13,48 @@ namespace {
 
 const opencc_t kNotOpened = reinterpret_cast<opencc_t>(-1);
 
+// OpenCC is loaded at the first conversion that needs it, not linked: most
+// runs never convert a script, and the library and its own would take
+// memory from the start on.
+struct Library {
+    decltype(&opencc_open) open = nullptr;
+    decltype(&opencc_close) close = nullptr;
+    decltype(&opencc_convert_utf8) convert = nullptr;
+    decltype(&opencc_convert_utf8_free) free = nullptr;
+    decltype(&opencc_error) error = nullptr;
+    std::string failure;
+};
+
+template <typename Function> void take(void* handle, const char* name, Function& to) {
+    to = reinterpret_cast<Function>(dlsym(handle, name));
+}
+
+const Library& library() {
+    static const Library loaded = [] {
+        Library l;
+        void* handle = dlopen(KESTRUM_OPENCC_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            l.failure = dlerror();
+            return l;
+        }
+        take(handle, "opencc_open", l.open);
+        take(handle, "opencc_close", l.close);
+        take(handle, "opencc_convert_utf8", l.convert);
+        take(handle, "opencc_convert_utf8_free", l.free);
+        take(handle, "opencc_error", l.error);
+        if (!l.open || !l.close || !l.convert || !l.free || !l.error)
+            l.failure = KESTRUM_OPENCC_LIBRARY " lacks a function of OpenCC's C interface";
+        return l;
+    }();
+    return loaded;
+}
+
 struct Converter {
     opencc_t handle = kNotOpened;
     std::string failure;
     ~Converter() {
         if (handle != kNotOpened)
-            opencc_close(handle);
+            library().close(handle);
     }
 };
 
@@ -29,9 +66,14 @@ const Converter& converterFor(Target target) {
     int index = target == Target::Traditional ? 0 : 1;
     std::call_once(opened[index], [&] {
         Converter& converter = converters[index];
-        converter.handle = opencc_open(target == Target::Traditional ? "s2t.json" : "t2s.json");
+        const Library& opencc = library();
+        if (!opencc.failure.empty()) {
+            converter.failure = opencc.failure;
+            return;
+        }
+        converter.handle = opencc.open(target == Target::Traditional ? "s2t.json" : "t2s.json");
         if (converter.handle == kNotOpened)
-            converter.failure = opencc_error();
+            converter.failure = opencc.error();
     });
     return converters[index];
 }
@@ -48,10 +90,11 @@ std::string convert(std::string_view utf8, Target target) {
     if (converter.handle == kNotOpened)
         throw KestrumError("Cannot open the simplified/traditional tables (OpenCC): " +
                            converter.failure);
+    const Library& opencc = library();
     std::unique_ptr<char, void (*)(char*)> out(
-        opencc_convert_utf8(converter.handle, utf8.data(), utf8.size()), opencc_convert_utf8_free);
+        opencc.convert(converter.handle, utf8.data(), utf8.size()), opencc.free);
     if (!out)
-        throw KestrumError("The text is not UTF-8: " + std::string(opencc_error()));
+        throw KestrumError("The text is not UTF-8: " + std::string(opencc.error()));
     return out.get();
 }
 
