@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
     if (instance.askRunningInstance())
         return 0;
     if (!instance.refusal().empty()) { // another run holds the folder: never a second one in it
+        std::fprintf(stderr, "%s\n", kestrum::gb18030::toUtf8(instance.refusal()).c_str());
         showFailure(desktop, kestrum::KestrumError(instance.refusal()));
         return 1;
     }
