@@ -148,6 +148,9 @@ void TForm2::prepareCategoryPage(const char* nameCaption, const char* folderCapt
     selectPage(CategoryPage);
     setCaptions(nameCaption, folderCaption);
     setMessage(tr(kChangeHint), true);
+    // The name is what the user came to type.
+    Edit1->setFocus();
+    Edit1->selectAll();
 }
 
 void TForm2::ListBox1Open() {

@@ -2,33 +2,39 @@
 # End to end: a new category made on the editor's category page, with its
 # folder picked in the real folder dialog, receives text dragged onto it
 # from another program. Screenshots of each page go to the artifacts.
+# Controls are found by their accessible names, wherever the layout puts them.
 # Usage: category_page.sh KESTRUM QT_SOURCE ARTIFACTS
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 qt_source=$2
 source "$(dirname "$0")/desktop.sh" "$3" "$1"
+background /usr/libexec/at-spi-bus-launcher --launch-immediately
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+click_named() {
+  local at
+  at=$(/usr/bin/python3 "$(dirname "$0")/accessible_place.py" Kestrum "$1") || fail "no control named $1"
+  xdotool mousemove $at click 1
+}
 
 mkdir -p "$work/c1" "$work/inbox"
 echo "first note" >"$work/c1/note.txt"
 settings $'[程序参数]\n窗口顶部=300\n窗口左边=900\n[类别]\n第一类='"$work/c1"
 start_kestrum
 
-# The editor opens at its default place, 40, 90; its left panel is fixed
-# enough in size for the page captions to be clicked by position.
 xdotool mousemove 905 310 click 3; sleep 0.5; xdotool key Down Return; sleep 1.5
 xdotool search --sync --onlyvisible --pid "$kestrum_pid" --name '3[.]3' >/dev/null
 shot page-files
-# The captions wrap in rows at the panel's width: 浏览所有文件 | 类别设置 文件合并 |
-# 程序设置 全部搜索.
 page=1
-for at in "72 354" "136 354" "72 377"; do
-  xdotool mousemove $at click 1; sleep 0.7
+for caption in 类别设置 文件合并 程序设置; do
+  click_named "$caption"; sleep 0.7
   shot "page-$page"; page=$((page + 1))
 done
 
 # 类别 > 新建类别, a name, then the folder through the dialog. (xdotool types
 # ASCII reliably; the names' encoding is the unit tests' business.)
-xdotool mousemove 61 99 click 1; sleep 0.5; xdotool mousemove 97 145 click 1; sleep 0.5
-xdotool mousemove 105 451 click 1; sleep 0.3; xdotool key ctrl+a; xdotool type "Inbox"; sleep 0.3
-xdotool mousemove 105 532 click 1
+# The command leaves the focus in the name box.
+click_named 类别; sleep 0.5; click_named 新建类别; sleep 0.5
+xdotool type "Inbox"; sleep 0.3
+click_named 浏览目录并确认...
 dialog=$(xdotool search --sync --onlyvisible --name '^选择保存目录$' | head -1)
 sleep 0.5
 shot folder-dialog
