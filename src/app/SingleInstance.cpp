@@ -40,8 +40,11 @@ SingleInstance::~SingleInstance() {
 bool SingleInstance::askRunningInstance() {
     // A start that is still on its way, or busy, gets five seconds to
     // answer. The token a Wayland launcher gave this start is the running
-    // one's to use.
+    // one's to use; launchers on GLib 2.74 (GNOME's, and GTK ones under
+    // KDE) give it in the startup-notification variable only.
     const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+    if (!token || !*token)
+        token = std::getenv("DESKTOP_STARTUP_ID");
     if (!start_)
         start_ = kestrum::instance::start(folder_, 5s, {token ? token : ""});
     return start_->askedRunning;

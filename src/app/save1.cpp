@@ -9,6 +9,7 @@
 #include "ProgramText.h"
 #include "ScreenPicture.h"
 #include "TrayIconAdapter.h"
+#include "X11WindowMove.h"
 #include "save2.h"
 #include "store/Capture.h"
 #include "store/CategoryTable.h"
@@ -512,13 +513,18 @@ void TForm1::moveWithPointer(QPoint globalPoint, bool leftHeld) {
 // took the window in (0, 0 under openbox) and would start the move from
 // there, throwing the window off by its whole place; the widget's place is
 // the one the window has.
+//
+// On X11 the move is asked for with the place of the press: Qt's own asks
+// with the pointer's last place, so the window would trail the pointer by
+// the drag distance for the whole move.
 bool TForm1::startSystemMove() {
     QWindow* window = windowHandle();
     if (!window)
         return false;
     if (window->position() != pos())
         window->setPosition(pos());
-    return window->startSystemMove();
+    dropwindow::Place grip = windowMove_.systemMoveGrip();
+    return startX11Move(*window, QPoint(grip.x, grip.y)) || window->startSystemMove();
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton button) {

@@ -16,12 +16,15 @@ TEST(DropWindowMove, AClickOrAWobbleBelowTheDragDistanceIsNoMove) {
     EXPECT_EQ(move.windowRested({100, 200}), std::nullopt);
 }
 
-// The platform moves the window; the place stored is where it came to rest,
-// once, whatever the pointer did meanwhile.
+// The platform moves the window, told that the pointer took hold of it at
+// the press, so the drag distance the pointer went first does not stay
+// between the pointer and the point pressed. The place
+// stored is where it came to rest, once, whatever the pointer did meanwhile.
 TEST(DropWindowMove, ThePlatformsMoveStoresThePlaceTheWindowRestsAt) {
     WindowMove move(true, 10);
     move.pressed({105, 205}, {100, 200});
     EXPECT_EQ(move.pointerMoved({110, 210}, true), Step::StartSystemMove);
+    EXPECT_EQ(move.systemMoveGrip(), (Place{105, 205}));
     EXPECT_EQ(move.pointerMoved({140, 210}, true), Step::Nothing);
     EXPECT_TRUE(move.windowMoved());
     EXPECT_TRUE(move.windowMoved());

@@ -54,10 +54,10 @@ for name in picture.png "a folder"; do
 done
 echo "a picture and a folder are refused with a message"
 
-background /usr/bin/python3 "$source_script" html '<h1>Page title</h1><p>First &amp; <b>bold</b></p><ul><li>one</li><li>two</li></ul>' "$work/html.places"
+background /usr/bin/python3 "$source_script" offer text/html '<h1>Page title</h1><p>First &amp; <b>bold</b></p><ul><li>one</li><li>two</li></ul>' "$work/html.places"
 wait_for "$work/html.places"
 # shellcheck disable=SC2046
-drag $(place_of html "$work/html.places") $second_item $second_item
+drag $(place_of offer "$work/html.places") $second_item $second_item
 [ "$(text_of "$work/second/Pagetitle.txt")" = $'Page title\n\nFirst & bold\n\none\ntwo' ] ||
   { ls -R "$work/second" >&2; cat "$work/second/Pagetitle.txt" >&2 || true; fail "the page was not stored as its text"; }
 echo "an HTML-only drag is stored as its text"

@@ -3,10 +3,11 @@
 
   gtk_file_source.py chooser FOLDER PLACES   GTK's file chooser showing FOLDER:
                                              its own drag of files (text/uri-list)
-  gtk_file_source.py html HTML PLACES        a label that offers HTML and nothing else
+  gtk_file_source.py offer TYPE DATA PLACES  a label that offers DATA as the MIME
+                                             type TYPE and nothing else
 
 Once all is on the screen, PLACES holds a line "NAME X Y" per thing to drag
-(a file's name; "html"): the point on the screen where a press starts its
+(a file's name; "offer"): the point on the screen where a press starts its
 drag. The places come from the widgets themselves, never from guesses."""
 import os
 import sys
@@ -17,7 +18,7 @@ gi.require_version("Gtk", "3.0")
 gi.require_version("Gdk", "3.0")
 from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
-mode, what, places_file = sys.argv[1], sys.argv[2], sys.argv[3]
+mode, what, places_file = sys.argv[1], sys.argv[2], sys.argv[-1]
 window = Gtk.Window(title="kestrum-%s-source" % mode)
 window.set_default_size(560, 360)
 window.connect("destroy", Gtk.main_quit)
@@ -72,11 +73,11 @@ if mode == "chooser":
     GLib.timeout_add(300, when_listed)
 else:
     box = Gtk.EventBox()
-    box.add(Gtk.Label(label="Drag this page"))
-    box.drag_source_set(Gdk.ModifierType.BUTTON1_MASK, [Gtk.TargetEntry.new("text/html", 0, 0)],
+    box.add(Gtk.Label(label="Drag this " + what))
+    box.drag_source_set(Gdk.ModifierType.BUTTON1_MASK, [Gtk.TargetEntry.new(what, 0, 0)],
                         Gdk.DragAction.COPY)
     box.connect("drag-data-get", lambda _w, _c, data, _i, _t: data.set(
-        Gdk.Atom.intern("text/html", False), 8, what.encode("utf-8")))
+        Gdk.Atom.intern(what, False), 8, sys.argv[3].encode("utf-8")))
     window.add(box)
 
     def when_shown():
@@ -84,7 +85,7 @@ else:
             return True
         origin = box.get_window().get_origin()
         allocation = box.get_allocation()
-        write_places([("html", origin[1] + allocation.width // 2,
+        write_places([("offer", origin[1] + allocation.width // 2,
                        origin[2] + allocation.height // 2)])
         return False
 

@@ -28,11 +28,11 @@ xdotool mousemove 610 310 click --repeat 2 --delay 80 1; sleep 1
 drag 610 310 500 400 410 510
 sleep 0.5
 shot after-move
-# The pointer went 40 right, then to 200 left and 200 down of the press;
-# the window goes along from the moment the press became a drag, a few
-# pixels into the first stretch.
+# The pointer went 40 right, then to 200 left and 200 down of the press:
+# the window keeps the point it was taken by under the pointer, the drag
+# distance before the move began included.
 IFS=, read -r x y <<<"$(place)"
-((x >= 360 && x <= 400 && y == 500)) || fail "the drag took the window to $x,$y, not near 400,500"
+((x == 400 && y == 500)) || fail "the drag took the window to $x,$y, not 400,500"
 [ "$(stored)" = "$(place)" ] || fail "stored $(stored), the window is at $(place)"
 echo "moved to $(place), stored $(stored)"
 

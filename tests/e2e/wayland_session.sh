@@ -10,20 +10,22 @@
 #    warnings; or QT_QPA_PLATFORM=wayland): the drop window floats at
 #    its own small size; dragging the picture moves it, and the stored
 #    place stays as it was (Wayland tells a window nothing of its place);
-#    a second start given an activation token marks or raises the editor,
-#    open or closed.
+#    a dragged folder is refused and the picture comes back; a second
+#    start given an activation token (in XDG_ACTIVATION_TOKEN or, as GNOME's
+#    and KDE's launchers give it, DESKTOP_STARTUP_ID) marks or raises the
+#    editor, open or closed.
 # sway refuses to run as root: run as root, the session belongs to a user
 # the test makes for it.
-# Usage: wayland_session.sh KESTRUM WAYLAND_POINTER GTK_SOURCE ARTIFACTS
+# Usage: wayland_session.sh KESTRUM WAYLAND_POINTER GTK_SOURCE OFFER_SOURCE ARTIFACTS
 set -euo pipefail
-kestrum=$1 pointer_program=$2 gtk_source=$3 artifacts=$4
+kestrum=$1 pointer_program=$2 gtk_source=$3 offer_source=$4 artifacts=$5
 mkdir -p "$artifacts"
 work=$(mktemp -d /tmp/kestrum-wayland-XXXXXX)
 chmod 755 "$work"
 mkdir -p "$work/bin" "$work/program" "$work/home" "$work/tmp" "$work/logs" "$work/shots" \
   "$work/first" "$work/second"
 mkdir -m 700 "$work/run"
-cp "$kestrum" "$pointer_program" "$gtk_source" "$work/bin/"
+cp "$kestrum" "$pointer_program" "$gtk_source" "$offer_source" "$work/bin/"
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -189,6 +191,22 @@ moved=$(place_of Kestrum)
 [ "$(stored)" = 600,300 ] || fail "native Wayland stored $(stored)"
 echo "native: moved from $x,$y to $moved; stored place kept at $(stored)"
 
+# A folder dragged from a native program: the list shows, the drop is
+# refused, and the picture comes back.
+background_as GDK_BACKEND=wayland python3 "$work/bin/$(basename "$offer_source")" offer \
+  text/uri-list "file://$work/first" "$work/offer.places" >"$work/logs/offer.log" 2>&1
+until_true 15 have_window name kestrum-offer-source || fail "no offering GTK window"
+sleep 0.5
+read -r ox oy ow oh _ <<<"$(window name kestrum-offer-source)"
+read -r x y _ <<<"$(window name Kestrum)"
+kept=$(ls "$work/first" "$work/second" | wc -l)
+drag $((ox + ow / 2)) $((oy + oh / 2)) $((x + 10)) $((y + 10)) $((x + 12)) $((y + 26)) $((x + 13)) $((y + 27))
+shot native-refused
+read -r _ _ w h _ <<<"$(window name Kestrum)"
+((w <= 75 && h <= 50)) || fail "the picture did not come back after the refused folder: ${w}x$h"
+[ "$(ls "$work/first" "$work/second" | wc -l)" = "$kept" ] || fail "the refused folder stored something"
+echo "a dragged folder is refused and the picture comes back"
+
 # A second start with a launcher's token brings the editor forward (sway
 # marks it urgent by default) after another window took the focus.
 read -r x y _ <<<"$(window name Kestrum)"
@@ -227,9 +245,11 @@ read -r x y _ <<<"$(window name Kestrum)"
 pointer move $((x + 10)) $((y + 10)); sleep 0.2
 for _ in 1 2; do pointer press left; pointer release left; done
 until_true 5 eval '[ -z "$(editor_title)" ]' || fail "a double click did not close the editor"
+# The token comes in DESKTOP_STARTUP_ID this time, as GNOME's and KDE's
+# launchers give it.
 pointer token
 token=$(sed -n 's/^token //p' "$work/logs/pointer.out" | tail -1)
-run_as XDG_ACTIVATION_TOKEN="$token" "${native[@]}" "$work/program/kestrum" \
+run_as DESKTOP_STARTUP_ID="$token" "${native[@]}" "$work/program/kestrum" \
   >>"$work/logs/second-start.log" 2>&1 || fail "the second start failed"
 until_true 5 eval '[ -n "$(editor_title)" ]' || fail "the second start did not show the editor"
 until_true 3 eval '[ "$(window name "$editor_title" | cut -d" " -f6-7)" != "0 0" ]' ||

@@ -38,6 +38,10 @@ class WindowMove {
     void pressed(Place pointer, Place window);
     // The pointer moved over the picture: what the window does now.
     Step pointerMoved(Place pointer, bool leftHeld);
+    // Where the platform's move is told the pointer took hold of the
+    // window: at the press, not where the pointer is once it has gone the
+    // drag distance, so the point pressed stays under the pointer.
+    Place systemMoveGrip() const { return pressedAt_; }
     // The platform's move did not start: what the window does instead.
     Step systemMoveRefused();
     // Where the window goes when it follows the pointer at `pointer`.
