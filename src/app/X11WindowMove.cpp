@@ -37,10 +37,11 @@ bool managerMoves(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t mo
 } // namespace
 
 bool startX11Move(QWindow& window, QPoint grip) {
+    // The offscreen platform answers for X11 too, with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
         return false;
-    xcb_connection_t* connection = x11->connection();
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
     if (moveResize == XCB_ATOM_NONE || !managerMoves(connection, root, moveResize))
