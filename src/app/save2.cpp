@@ -146,7 +146,6 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 
 void TForm2::showWorkingFile(const std::string& category, const std::string& programText) {
     editorCategory_ = category;
-    holdsConvertedBytes_ = false;
     fillingEditor_ = true;
     RichEdit2->setPlainText(toQtLines(programText));
     fillingEditor_ = false;

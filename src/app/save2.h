@@ -253,6 +253,7 @@ class TForm2 : public QMainWindow {
     void mcopyclearClick();
     void BIG5GBClick();
     void GBBIG5Click();
+    void markByteConverted();
     void mtraditionalClick();
     void msimplifiedClick();
     void m2copyClick();
@@ -308,8 +309,6 @@ class TForm2 : public QMainWindow {
     // edits go to; none once that category was deleted.
     std::optional<std::string> editorCategory_;
     bool fillingEditor_ = false; // the editor is being filled from its working file
-    // A byte conversion (GB<->Big5) made the text since it was loaded.
-    bool holdsConvertedBytes_ = false;
     std::unique_ptr<kestrum::search::Search> search_;
     int searchGeneration_ = 0;                            // hits of an earlier search are dropped
     std::map<std::string, std::string> searchCategories_; // folder or working file -> category

@@ -214,6 +214,7 @@ void TForm2::listdelClick() {
     state_.workingFiles.wait();
     files::remove(state_.folders.categoryWorkingFile(name));
     state_.unsaved.saved(name);
+    state_.byteConverted.erase(name);
     Edit1->clear();
     Edit2->clear();
     messagePanel->clear();

@@ -19,6 +19,7 @@
 #include "store/ProgramState.h"
 #include "store/SettingKeys.h"
 #include "store/TextMove.h"
+#include "store/UnsavedTexts.h"
 #include "text/CVCode.h"
 #include "text/CaptureNames.h"
 #include "text/ChineseScript.h"
@@ -331,6 +332,7 @@ void TForm2::applyToWorkingFile(WorkingFileSync::Action action) {
     std::string path = state_.folders.categoryWorkingFile(*editorCategory_);
     if (action == WorkingFileSync::Action::Delete) {
         state_.workingFiles.remove(path);
+        state_.byteConverted.erase(*editorCategory_); // the converted text is gone
     } else {
         // Joined, and its paragraph breaks made CR LF, on the writer's thread.
         state_.workingFiles.write(path, [pieces = editorCopy_.snapshot()] {
@@ -354,9 +356,8 @@ void TForm2::msaveClick() {
     QString target =
         desktop_.chooseFileToSave(toQt(withSlash(selectedFolder()) + name),
                                   tr("文本文件 (*.TXT *.txt);;网页(*.htm)"), QStringLiteral("txt"));
-    // After a byte conversion the text is for a Big5 or GB system: its
-    // bytes are the file, whatever the UTF-8 option says.
-    std::string bytes = holdsConvertedBytes_ ? text : categoryFileBytes(state_.settings, text);
+    std::string bytes = editorCategory_ ? savedFileBytes(state_, *editorCategory_, text)
+                                        : categoryFileBytes(state_.settings, text);
     if (!target.isEmpty() &&
         putChosenFile(target, [&](const std::string& path) { files::replace(path, bytes); })) {
         if (editorCategory_)
@@ -536,12 +537,19 @@ std::function<QString(const QString&)> inProgramText(std::string (*convert)(std:
 
 void TForm2::GBBIG5Click() {
     convertSelectionOrAll(inProgramText(&cvcode::ConvertGbToBig5));
-    holdsConvertedBytes_ = true;
+    markByteConverted();
 }
 
 void TForm2::BIG5GBClick() {
     convertSelectionOrAll(inProgramText(&cvcode::ConvertBig5ToGb));
-    holdsConvertedBytes_ = true;
+    markByteConverted();
+}
+
+// The text is for a Big5 or GB system now: files saved from it keep its
+// bytes, whatever the UTF-8 option says.
+void TForm2::markByteConverted() {
+    if (editorCategory_)
+        state_.byteConverted.insert(*editorCategory_);
 }
 
 void TForm2::mtraditionalClick() {

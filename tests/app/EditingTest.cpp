@@ -330,22 +330,40 @@ class EditingTest : public QObject {
         QCOMPARE(fresh.editor->editorText(), cvcode::ConvertGbToBig5(gb("国")));
     }
 
-    // After "GB->BIG5" the text is Big5 bytes: "保存" writes them as they
-    // are, a file a Big5 system reads, whatever the UTF-8 box says.
+    // After "GB->BIG5" the text is Big5 bytes: "保存", and the exit's save
+    // into the category folder, write them as they are, files a Big5
+    // system reads, whatever the UTF-8 box says; also after the category
+    // was shown again from its working file.
     void aSaveAfterAByteConversionWritesTheConvertedBytes() {
         Editing app(2, gb("中国\r\n"));
         writeSetting(app.state.settings, settingKeys().saveUtf8, true);
         QToolBar* bar = app.editor->ToolBar1;
         input::click(bar->widgetForAction(app.editor->GBBIG5));
+        input::click(app.editor->ListBox1, 1);
+        input::click(app.editor->ListBox1, 0);
+        auto readsAsBig5 = [](const QString& file, const QString& expected) {
+            QFile saved(file);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QStringDecoder big5("Big5");
+            QString read = big5.decode(saved.readAll());
+            QVERIFY(!big5.hasError());
+            QCOMPARE(read, expected);
+        };
         app.desktop.saveNames << toQt(app.path("cat0/big5.txt"));
         QTRY_VERIFY(app.editor->msave1->isEnabled());
         input::click(bar->widgetForAction(app.editor->msave1));
-        std::string saved = files::load(app.path("cat0/big5.txt"));
-        QCOMPARE(saved, cvcode::ConvertGbToBig5(gb("中国\r\n")));
-        QStringDecoder big5("Big5");
-        QString read = big5.decode(QByteArrayView(saved.data(), qsizetype(saved.size())));
-        QVERIFY(!big5.hasError());
-        QCOMPARE(read, QStringLiteral("中國\r\n"));
+        readsAsBig5(toQt(app.path("cat0/big5.txt")), QStringLiteral("中國\r\n"));
+
+        input::click(app.edit);
+        QTest::keyClick(app.edit, Qt::Key_End, Qt::ControlModifier);
+        input::type(app.edit, QStringLiteral("!"));
+        app.desktop.unsavedAnswers << Desktop::UnsavedAnswer::Save;
+        app.drop->mexitClick();
+        QDir folder(toQt(app.path("cat0")));
+        QStringList saved = folder.entryList(QDir::Files);
+        saved.removeAll(QStringLiteral("big5.txt"));
+        QCOMPARE(saved.size(), 1);
+        readsAsBig5(folder.filePath(saved.first()), QStringLiteral("中國\r\n!"));
     }
 
     // "保存" and the merge name a file as the file list shows it (".txt")

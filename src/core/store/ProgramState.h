@@ -5,6 +5,7 @@
 #include "store/UnsavedTexts.h"
 #include "store/WorkingFileWriter.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct ProgramState {
     std::vector<std::string> skinFolders;
     bool skinMenuBuilt = false;
     UnsavedTexts unsaved;
+    // Categories whose working file a GB<->Big5 conversion made: bytes for
+    // another system, which their saved files keep as they are.
+    std::set<std::string> byteConverted;
     WorkingFileWriter workingFiles; // the editor's writes, waited for by every other user
     // Told in the message panel the first time the editor is on the screen.
     std::string pendingNotice;

@@ -102,6 +102,13 @@ void markLeftoverWorkingFiles(ProgramState& state, const std::vector<std::string
             state.unsaved.changed(name);
 }
 
+std::string savedFileBytes(const ProgramState& state, const std::string& category,
+                           std::string_view text) {
+    if (state.byteConverted.count(category))
+        return std::string(text);
+    return categoryFileBytes(state.settings, text);
+}
+
 std::string saveIntoCategoryFolder(ProgramState& state, const std::string& category) {
     std::string text = files::load(state.folders.categoryWorkingFile(category));
     // Text recovered into the pseudo-category may have no key in the table:
@@ -110,7 +117,7 @@ std::string saveIntoCategoryFolder(ProgramState& state, const std::string& categ
                                                                     : state.folders.program;
     std::string folder = categories::folder(state.settings, category, fallback);
     std::string path = saveUnderFreeName(withSlash(folder), names::firstLineName(text),
-                                         categoryFileBytes(state.settings, text));
+                                         savedFileBytes(state, category, text));
     state.unsaved.saved(category);
     return path;
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Which category working files hold text that no saved file holds. The
@@ -37,6 +38,12 @@ void markLeftoverWorkingFiles(ProgramState& state, const std::vector<std::string
 // go on top of the pseudo-category's working file and count as unsaved, so
 // that the exit asks about them.
 void recoverLoneCaptureCopies(ProgramState& state, const std::vector<std::string>& categories);
+
+// The bytes a file saved from `category`'s `text` gets: after a byte
+// conversion the text's own bytes, whatever the UTF-8 option says, else
+// as the option says.
+std::string savedFileBytes(const ProgramState& state, const std::string& category,
+                           std::string_view text);
 
 // Saves `category`'s working file into the category's folder under its
 // first-line name, as auto-save would, and marks it saved; returns the path.
