@@ -49,7 +49,14 @@ def main():
         for wrong, right in corrections:
             text = text.replace(wrong, right)
         translation = message.find("translation")
-        translation.text = text
+        if message.get("numerus") == "yes":
+            # Chinese has the one form for every count.
+            for form in list(translation):
+                translation.remove(form)
+            translation.text = None
+            ET.SubElement(translation, "numerusform").text = text
+        else:
+            translation.text = text
         translation.attrib.pop("type", None)
     tree.write(ts, encoding="utf-8", xml_declaration=True)
 

@@ -48,18 +48,6 @@
         <translation>“%s” already holds every file name from .txt to (1000).txt. The text was not saved, so that no file is overwritten.</translation>
     </message>
     <message>
-        <source>已经保存在</source>
-        <translation>Saved in </translation>
-    </message>
-    <message>
-        <source>保存目录是</source>
-        <translation>  Folder: </translation>
-    </message>
-    <message>
-        <source>这是</source>
-        <translation>Category </translation>
-    </message>
-    <message>
         <source>类别名“%s”不能用：类别名不能为空，不能是“.”或“..”，也不能含有“/”、“=”、换行或空字符。</source>
         <translation>The category name “%s” cannot be used: a name must not be empty, “.” or “..”, nor hold “/”, “=”, line breaks or NUL characters.</translation>
     </message>
@@ -163,6 +151,62 @@
         <source>这段文字有 %s MB，一次最多收下 16 MB，所以没有保存。</source>
         <translation>This text is %s MB; a capture takes at most 16 MB, so it was not stored.</translation>
     </message>
+    <message>
+        <source>已经保存在%1<byte value="xd"/>保存目录是%2</source>
+        <translation>Saved in %1<byte value="xd"/>Folder: %2</translation>
+    </message>
+    <message>
+        <source>这次的文字没有存进%1的文件夹：%2</source>
+        <translation>This text did not go into the folder of %1: %2</translation>
+    </message>
+    <message>
+        <source>这是%1保存目录是%2</source>
+        <translation>Category %1  Folder: %2</translation>
+    </message>
+    <message>
+        <source>存入%1的文字没有保存好：%2</source>
+        <translation>The text for %1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>类别名“%1”和已有的类别“%2”只差字母大小写，两者会用同一个设置项，请换一个名字。</source>
+        <translation>The category name “%1” differs from the existing category “%2” only in letter case, so both would share one settings entry. Please choose another name.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %s</source>
+        <translation>Cannot create file %s</translation>
+    </message>
+    <message>
+        <source>Cannot open file %s</source>
+        <translation>Cannot open file %s</translation>
+    </message>
+    <message>
+        <source>Unable to write to %s</source>
+        <translation>Unable to write to %s</translation>
+    </message>
+    <message>
+        <source>文件夹是只读的</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件夹不存在（可能已被删除或移走）</source>
+        <translation>the folder does not exist (it may have been deleted or moved)</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限</source>
+        <translation>no permission to write in this folder</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -236,14 +280,6 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
         <translation>Type a new name or folder, then press “Confirm”.</translation>
     </message>
     <message>
-        <source>这是</source>
-        <translation>Category </translation>
-    </message>
-    <message>
-        <source>  保存目录是</source>
-        <translation>  Folder: </translation>
-    </message>
-    <message>
         <source>错误</source>
         <translation>Error</translation>
     </message>
@@ -278,10 +314,6 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     <message>
         <source>选择保存目录</source>
         <translation>Choose the folder to save in</translation>
-    </message>
-    <message>
-        <source>保存目录是</source>
-        <translation>  Folder: </translation>
     </message>
     <message>
         <source>保存(&amp;S)</source>
@@ -580,14 +612,6 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
         <translation>Search</translation>
     </message>
     <message>
-        <source>找到 %1 处，%2 个文件，用时 %3 毫秒</source>
-        <translation>%1 hits in %2 files, %3 ms</translation>
-    </message>
-    <message>
-        <source>（只显示前 %1 处）</source>
-        <translation> (the first %1 shown)</translation>
-    </message>
-    <message>
         <source>转为繁体字</source>
         <translation>To Traditional Chinese</translation>
     </message>
@@ -632,6 +656,38 @@ Do you want to replace it?</translation>
     <message>
         <source>简繁转换完成。</source>
         <translation>Simplified/Traditional conversion done.</translation>
+    </message>
+    <message>
+        <source>这是%1  保存目录是%2</source>
+        <translation>Category %1  Folder: %2</translation>
+    </message>
+    <message>
+        <source>这是%1保存目录是%2</source>
+        <translation>Category %1  Folder: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 处</source>
+        <comment>search hits</comment>
+        <translation>
+            <numerusform>%n hit</numerusform>
+            <numerusform>%n hits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件</source>
+        <comment>files with hits</comment>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>找到 %1（只显示前 %2 处），%3，用时 %4 毫秒</source>
+        <translation>%1 (the first %2 shown) in %3, %4 ms</translation>
+    </message>
+    <message>
+        <source>找到 %1，%2，用时 %3 毫秒</source>
+        <translation>%1 in %2, %3 ms</translation>
     </message>
 </context>
 <context>

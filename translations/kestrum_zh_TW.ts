@@ -48,18 +48,6 @@
         <translation>「%s」裡從 .txt 到 (1000).txt 的檔名都已經有了。為了不覆蓋任何檔案，這次的文字沒有儲存。</translation>
     </message>
     <message>
-        <source>已经保存在</source>
-        <translation>已經儲存在</translation>
-    </message>
-    <message>
-        <source>保存目录是</source>
-        <translation>儲存目錄是</translation>
-    </message>
-    <message>
-        <source>这是</source>
-        <translation>這是</translation>
-    </message>
-    <message>
         <source>类别名“%s”不能用：类别名不能为空，不能是“.”或“..”，也不能含有“/”、“=”、换行或空字符。</source>
         <translation>類別名「%s」不能用：類別名不能為空，不能是「.」或「..」，也不能含有「/」、「=」、換行或空字元。</translation>
     </message>
@@ -163,6 +151,62 @@
         <source>这段文字有 %s MB，一次最多收下 16 MB，所以没有保存。</source>
         <translation>這段文字有 %s MB，一次最多收下 16 MB，所以沒有儲存。</translation>
     </message>
+    <message>
+        <source>已经保存在%1<byte value="xd"/>保存目录是%2</source>
+        <translation>已經儲存在%1</translation>
+    </message>
+    <message>
+        <source>这次的文字没有存进%1的文件夹：%2</source>
+        <translation>這次的文字沒有存進%1的資料夾：%2</translation>
+    </message>
+    <message>
+        <source>这是%1保存目录是%2</source>
+        <translation>這是%1儲存目錄是%2</translation>
+    </message>
+    <message>
+        <source>存入%1的文字没有保存好：%2</source>
+        <translation>存入%1的文字沒有儲存好：%2</translation>
+    </message>
+    <message>
+        <source>类别名“%1”和已有的类别“%2”只差字母大小写，两者会用同一个设置项，请换一个名字。</source>
+        <translation>類別名「%1」和已有的類別「%2」只差字母大小寫，兩者會用同一個設定項，請換一個名字。</translation>
+    </message>
+    <message>
+        <source>Cannot create file %s</source>
+        <translation>Cannot create file %s</translation>
+    </message>
+    <message>
+        <source>Cannot open file %s</source>
+        <translation>Cannot open file %s</translation>
+    </message>
+    <message>
+        <source>Unable to write to %s</source>
+        <translation>Unable to write to %s</translation>
+    </message>
+    <message>
+        <source>文件夹是只读的</source>
+        <translation>資料夾是隻讀的</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>文件夹不存在（可能已被删除或移走）</source>
+        <translation>資料夾不存在（可能已被刪除或移走）</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件夹的权限</source>
+        <translation>沒有寫入這個資料夾的許可權</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>檔名太長</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -236,14 +280,6 @@
         <translation>請輸入新名或新目錄後按「確認」。</translation>
     </message>
     <message>
-        <source>这是</source>
-        <translation>這是</translation>
-    </message>
-    <message>
-        <source>  保存目录是</source>
-        <translation>  儲存目錄是</translation>
-    </message>
-    <message>
         <source>错误</source>
         <translation>錯誤</translation>
     </message>
@@ -278,10 +314,6 @@
     <message>
         <source>选择保存目录</source>
         <translation>選擇儲存目錄</translation>
-    </message>
-    <message>
-        <source>保存目录是</source>
-        <translation>儲存目錄是</translation>
     </message>
     <message>
         <source>保存(&amp;S)</source>
@@ -580,14 +612,6 @@
         <translation>全部搜尋</translation>
     </message>
     <message>
-        <source>找到 %1 处，%2 个文件，用时 %3 毫秒</source>
-        <translation>找到 %1 處，%2 個檔案，耗時 %3 毫秒</translation>
-    </message>
-    <message>
-        <source>（只显示前 %1 处）</source>
-        <translation>（只顯示前 %1 處）</translation>
-    </message>
-    <message>
         <source>转为繁体字</source>
         <translation>轉為繁體字</translation>
     </message>
@@ -632,6 +656,36 @@
     <message>
         <source>简繁转换完成。</source>
         <translation>簡繁轉換完成。</translation>
+    </message>
+    <message>
+        <source>这是%1  保存目录是%2</source>
+        <translation>這是%1  儲存目錄是%2</translation>
+    </message>
+    <message>
+        <source>这是%1保存目录是%2</source>
+        <translation>這是%1儲存目錄是%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 处</source>
+        <comment>search hits</comment>
+        <translation>
+            <numerusform>%n 處</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件</source>
+        <comment>files with hits</comment>
+        <translation>
+            <numerusform>%n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>找到 %1（只显示前 %2 处），%3，用时 %4 毫秒</source>
+        <translation>找到 %1（只顯示前 %2 處），%3，耗時 %4 毫秒</translation>
+    </message>
+    <message>
+        <source>找到 %1，%2，用时 %3 毫秒</source>
+        <translation>找到 %1，%2，耗時 %3 毫秒</translation>
     </message>
 </context>
 <context>

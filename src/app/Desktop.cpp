@@ -13,6 +13,8 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 
 void QtDesktop::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, apptexts::applicationTitle(), text, QMessageBox::Ok,
@@ -26,8 +28,30 @@ void QtDesktop::showWarning(const QString& title, const QString& text) {
     box.exec();
 }
 
+// Qt's own call starts xdg-open and calls that success: a desktop with no
+// program for the address shows nothing and says so only on stderr. So
+// xdg-open is asked here and given a moment; its exit status tells, and one
+// still running then has handed the address on (a browser it waits for).
 bool QtDesktop::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+    QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto* process = new QProcess(qApp);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process](QProcess::ProcessError e) {
+                         if (e == QProcess::FailedToStart)
+                             process->deleteLater();
+                     });
+    process->start(opener,
+                   {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    if (!process->waitForStarted(2000))
+        return false;
+    if (!process->waitForFinished(3000))
+        return true;
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
 void QtDesktop::playCaptureSound() {

@@ -232,7 +232,16 @@ class FilePaging : public QObject {
     }
 
     void show(const std::string& path, std::uint64_t offset, std::function<void()> whenShown) {
-        kestrum::ViewedPart part = kestrum::readViewedPart(path, offset);
+        kestrum::ViewedPart part;
+        try {
+            part = kestrum::readViewedPart(path, offset);
+        } catch (...) {
+            // A file refused (a pipe, one gone) shows nothing rather than the
+            // file before it, as if that were its content.
+            stop();
+            startAfresh(viewer_);
+            throw;
+        }
         startAfresh(viewer_);
         path_ = path;
         from_ = offset;

@@ -39,6 +39,7 @@ void HintDisplay::setHint(QAction* action, const QString& hint) {
 
 void HintDisplay::show(const QString& hint) {
     hintPanel_->setText(longPart(hint));
+    hintPanel_->setToolTip(longPart(hint)); // whole, where the panel is too narrow for it
     widthSetting_ = 7 * static_cast<int>(fromQt(messagePanel_->text()).size());
 }
 

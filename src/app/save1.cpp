@@ -5,6 +5,7 @@
 #include "Desktop.h"
 #include "DropTargetAdapter.h"
 #include "HintDisplay.h"
+#include "PictureBelowDialogs.h"
 #include "ProgramFont.h"
 #include "ProgramText.h"
 #include "ScreenPicture.h"
@@ -72,6 +73,7 @@ TForm1::TForm1(ProgramState& state, Desktop& desktop)
     setAutoFillBackground(true);
     // The drop window is never the active window; its hints show all the same.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    new PictureBelowDialogs(this);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -278,6 +280,7 @@ void TForm1::mexitClick() {
         TrayIcon1.reset(); // the icon leaves the notification area before the windows close
         exiting_ = true;
         close();
+        editorWindow.hide(); // its place is stored above, or let go: its close stores nothing
         editorWindow.close();
         emit exitFinished();
     });
@@ -325,15 +328,8 @@ bool TForm1::storeEditorPlaceOrLetGo(const TForm2& editorWindow) {
     }
 }
 
-// The client area, as the editor restores it: exact whatever the window
-// manager's frame and whenever it becomes known.
 void TForm1::storeEditorPlace(const TForm2& editorWindow) {
-    const auto& keys = settingKeys();
-    QRect place = editorWindow.geometry();
-    writeSetting(state_.settings, keys.editorWidth, place.width());
-    writeSetting(state_.settings, keys.editorHeight, place.height());
-    writeSetting(state_.settings, keys.editorTop, place.y());
-    writeSetting(state_.settings, keys.editorLeft, place.x());
+    editorWindow.storePlace();
 }
 
 // Closed by the window manager or the session's end: the program ends

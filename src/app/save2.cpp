@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "Desktop.h"
 #include "HintDisplay.h"
+#include "PageTabs.h"
 #include "ProgramFont.h"
 #include "ProgramText.h"
 #include "TextSpinBox.h"
@@ -30,7 +31,9 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolBar>
 #include <algorithm>
 
 using namespace kestrum;
@@ -39,6 +42,16 @@ namespace {
 
 // What the status bar keeps for the hint panel beside a long message.
 constexpr int kHintRoom = 220;
+constexpr int kRoomyEditorLines = 12;
+constexpr int kRoomyViewerLines = 10;
+
+// A setting the user has given, else the roomy value for a first start.
+int storedOr(const IniFile& settings, const IntegerSetting& setting, int roomy) {
+    if (settings.readString(setting.section, setting.key, "").empty())
+        return roomy;
+    return readSetting(settings, setting);
+}
+
 int byteLength(const QString& text) {
     return static_cast<int>(fromQt(text).size());
 }
@@ -112,7 +125,12 @@ void TForm2::connectHandlers() {
         openOrTell(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(buildsettings::authorEmail) +
                         tr("?subject=Kestrum用户的来信")));
     });
+    // An address the build leaves unset is no entry at all, rather than a
+    // placeholder that leads nowhere.
+    memail->setVisible(*buildsettings::authorEmail != '\0');
     QAction* homes[] = {mhome1, mhome2, mhome3};
+    for (int i = 0; i < 3; ++i)
+        homes[i]->setVisible(*buildsettings::homePages[i] != '\0');
     for (int i = 0; i < 3; ++i)
         connect(homes[i], &QAction::triggered, this,
                 [this, i] { openOrTell(QUrl(QString::fromUtf8(buildsettings::homePages[i]))); });
@@ -132,10 +150,12 @@ void TForm2::setMessage(const QString& text, bool resize) {
 }
 
 // Seven pixels per byte of its text, as far as the status bar leaves the
-// hint panel room to be read: half of a narrow bar, kHintRoom of a wide one.
+// hint panel room to be read: kHintRoom, but no less than a quarter of the
+// bar and no more than half, beside the bar's own margins.
 void TForm2::fitMessagePanel() {
+    constexpr int kBarMargins = 16;
     int bar = statusBar()->width();
-    int most = std::max(bar / 2, bar - kHintRoom);
+    int most = bar - std::clamp(kHintRoom, bar / 4, bar / 2) - kBarMargins;
     messagePanel->setFixedWidth(std::min(7 * byteLength(messagePanel->text()), most));
 }
 
@@ -182,37 +202,84 @@ void TForm2::tellPendingNotice() {
     state_.pendingNotice.clear();
 }
 
+// Closing by the title bar or the drop window's command keeps the place
+// the user gave the window, as the exit does.
 void TForm2::closeEvent(QCloseEvent* event) {
+    if (isVisible())
+        guarded(desktop_, [this] { storePlace(); });
     state_.editorClosed = true;
     dropWindow_.setShowCaption(apptexts::openEditor());
     event->accept();
 }
 
 void TForm2::FormShow() {
-    const auto& keys = settingKeys();
-    // The stored values are the client area's (see the exit sequence).
-    window::Rect stored{readSetting(state_.settings, keys.editorLeft),
-                        readSetting(state_.settings, keys.editorTop),
-                        readSetting(state_.settings, keys.editorWidth),
-                        readSetting(state_.settings, keys.editorHeight)};
-    QScreen* screen = QGuiApplication::screenAt(QPoint(stored.left, stored.top));
-    QRect room = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
-    window::Rect place =
-        window::keptInside(stored, {room.left(), room.top(), room.width(), room.height()});
-    setGeometry(place.left, place.top, place.width, place.height);
+    restorePlace();
     setWindowState(Qt::WindowNoState);
     showTimeFill();
     state_.editorClosed = false;
     dropWindow_.setShowCaption(apptexts::closeEditor());
     {
         QSignalBlocker asStored(SpinEdit1); // showing the stored text is no change to store
-        SpinEdit1->setText(toQt(readSetting(state_.settings, keys.charsPerLine)));
+        SpinEdit1->setText(toQt(readSetting(state_.settings, settingKeys().charsPerLine)));
     }
-    Splitter1->setSizes({readSetting(state_.settings, keys.leftPanelWidth), 10000});
-    Splitter2->setSizes({10000, readSetting(state_.settings, keys.viewerHeight)});
-    Splitter4->setSizes({readSetting(state_.settings, keys.categoryListHeight), 10000});
+    restoreSplitters();
     showAutostartState();
-    utf81->setChecked(readSetting(state_.settings, keys.saveUtf8));
+    utf81->setChecked(readSetting(state_.settings, settingKeys().saveUtf8));
+}
+
+// The stored place, kept inside the screen's available room; a window
+// never placed before opens roomy rather than at the old 700 x 500.
+void TForm2::restorePlace() {
+    const auto& keys = settingKeys();
+    QSize roomy = roomySize();
+    // The stored values are the client area's (see storePlace).
+    window::Rect stored{readSetting(state_.settings, keys.editorLeft),
+                        readSetting(state_.settings, keys.editorTop),
+                        storedOr(state_.settings, keys.editorWidth, roomy.width()),
+                        storedOr(state_.settings, keys.editorHeight, roomy.height())};
+    QScreen* screen = QGuiApplication::screenAt(QPoint(stored.left, stored.top));
+    QRect room = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    window::Rect place =
+        window::keptInside(stored, {room.left(), room.top(), room.width(), room.height()});
+    setGeometry(place.left, place.top, place.width, place.height);
+}
+
+// The panes' minimums (keepPanesUsable) hold against any stored position.
+void TForm2::restoreSplitters() {
+    const auto& keys = settingKeys();
+    Splitter1->setSizes({storedOr(state_.settings, keys.leftPanelWidth, roomyLeftWidth()), 10000});
+    Splitter2->setSizes({10000, storedOr(state_.settings, keys.viewerHeight,
+                                         heightForLines(RichEdit4, kRoomyViewerLines))});
+    Splitter4->setSizes({readSetting(state_.settings, keys.categoryListHeight), 10000});
+}
+
+QSize TForm2::roomySize() const {
+    int right = std::max(Panel1->minimumWidth(), ToolBar1->sizeHint().width());
+    int height = menuBar()->sizeHint().height() + ToolBar1->height() +
+                 heightForLines(RichEdit2, kRoomyEditorLines) + Splitter2->handleWidth() +
+                 heightForLines(RichEdit4, kRoomyViewerLines) + statusBar()->height();
+    return {roomyLeftWidth() + Splitter1->handleWidth() + right, height};
+}
+
+int TForm2::roomyLeftWidth() const {
+    int fileName = FileListBox1->fontMetrics().horizontalAdvance(QString(40, u'n')) +
+                   2 * FileListBox1->frameWidth() +
+                   FileListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int captions = findChild<PageTabs*>()->sizeHint().width();
+    return std::max({Panel2->minimumWidth(), captions, fileName});
+}
+
+// The client area, as restorePlace takes it: exact whatever the window
+// manager's frame and whenever it becomes known.
+void TForm2::storePlace() const {
+    const auto& keys = settingKeys();
+    QRect place = geometry();
+    for (auto [key, value] : {std::pair{&keys.editorWidth, place.width()},
+                              {&keys.editorHeight, place.height()},
+                              {&keys.editorTop, place.y()},
+                              {&keys.editorLeft, place.x()}})
+        if (state_.settings.readString(key->section, key->key, "") != std::to_string(value))
+            writeSetting(state_.settings, *key, value);
 }
 
 void TForm2::selectPage(Page page) {
@@ -221,6 +288,8 @@ void TForm2::selectPage(Page page) {
     pageChangeByProgram_ = false;
 }
 
+// Each page says what it is for; one that has nothing to say leaves the
+// panel empty rather than with another page's note.
 void TForm2::PageControl1Change(int page) {
     if (page == MergePage)
         setMessage(tr("警告：如果文本合并过多，请耐心等待！"), false);
@@ -228,6 +297,8 @@ void TForm2::PageControl1Change(int page) {
         setMessage(tr("单击看文件内容。"), false);
     else if (page == CategoryPage)
         setMessage(tr("新建或更改后请按“确认”！"), false);
+    else
+        setMessage(QString(), false);
     setMessage(messagePanel->text(), true);
     if (page == SettingsPage) {
         guarded(desktop_, [this] { fillSkinList(); });

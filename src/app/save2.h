@@ -23,6 +23,7 @@ class Desktop;
 class HintDisplay;
 class QAction;
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -76,6 +77,8 @@ class TForm2 : public QMainWindow {
     void setSoundBox(bool checked);
     void setPasteEnabled(bool enabled);
     HintDisplay& hints() { return *hints_; }
+    // Stores the window's place where it differs from the stored one.
+    void storePlace() const;
 
     // The pages of PageControl1, in tab order.
     enum Page { FilePage = 0, CategoryPage = 1, MergePage = 2, SettingsPage = 3, SearchPage = 4 };
@@ -200,6 +203,15 @@ class TForm2 : public QMainWindow {
     void connectCategoryHandlers();
     void connectFileHandlers();
     void FormShow();
+    void restorePlace();
+    void restoreSplitters();
+    // The place of a window opened without a stored one: the page captions
+    // in one row, a 40-character file name, a viewer of ten lines.
+    QSize roomySize() const;
+    int roomyLeftWidth() const;
+    void keepPanesUsable();
+    // The height that shows `lines` lines of `box`'s font.
+    static int heightForLines(const QFrame* box, int lines);
     void tellPendingNotice();
     void selectPage(Page page);
     void fitMessagePanel();

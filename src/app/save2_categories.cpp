@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 using namespace kestrum;
@@ -119,7 +120,7 @@ void TForm2::showCategory(const std::string& name) {
     std::string folder = categories::folder(state_.settings, name, state_.folders.program);
     Edit1->setText(toQt(name));
     Edit2->setText(toQt(folder));
-    setMessage(tr("这是") + toQt(name) + tr("  保存目录是") + toQt(folder), true);
+    setMessage(tr("这是%1  保存目录是%2").arg(toQt(name), toQt(folder)), true);
 }
 
 void TForm2::loadWorkingFile(const std::string& name) {
@@ -131,7 +132,15 @@ void TForm2::loadWorkingFile(const std::string& name) {
 }
 
 void TForm2::folderMissing() {
-    desktop_.showWarning(tr("错误"), tr("此类别的目录已经被取消，请重新确定。"));
+    auto warn = [this] {
+        desktop_.showWarning(tr("错误"), tr("此类别的目录已经被取消，请重新确定。"));
+    };
+    // The start-up show waits for no answer: a box there would hold the
+    // start, and a second start's request with it, until it was closed.
+    if (testAttribute(Qt::WA_DontShowOnScreen))
+        QTimer::singleShot(0, this, warn);
+    else
+        warn();
     prepareCategoryPage(QT_TR_NOOP("更改类别："), QT_TR_NOOP("更改目录："));
 }
 
@@ -185,12 +194,13 @@ void TForm2::Button1Click() {
     if (name.empty() || folder.empty())
         return;
     // Raises for a name or folder that cannot be stored; nothing is written then.
+    checkNameIsDistinct(names, name);
     categories::write(state_.settings, name, folder);
     if (!known) {
         QSignalBlocker quiet(ListBox1);
         ListBox1->addItem(toQt(name));
     }
-    setMessage(tr("这是") + toQt(name) + tr("保存目录是") + toQt(folder), false);
+    setMessage(tr("这是%1保存目录是%2").arg(toQt(name), toQt(folder)), false);
     dropWindow_.setDropList(categoryNames());
 }
 

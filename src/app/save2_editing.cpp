@@ -553,7 +553,7 @@ void TForm2::markByteConverted() {
 }
 
 void TForm2::mtraditionalClick() {
-    convertScript(script::Target::Traditional);
+    convertScript(script::traditionalFor(state_.language));
 }
 
 void TForm2::msimplifiedClick() {

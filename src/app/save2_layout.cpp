@@ -57,6 +57,22 @@ void TForm2::buildLayout() {
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     setCentralWidget(Splitter1);
+    keepPanesUsable();
+}
+
+// Whatever position a splitter is given, stored or dragged: the tool bar
+// whole, the editor a few lines, the viewer and the category list a few
+// rows (the category list may still be snapped shut).
+void TForm2::keepPanesUsable() {
+    Panel1->setMinimumWidth(std::max(Panel1->minimumWidth(), ToolBar1->sizeHint().width()));
+    RichEdit2->setMinimumHeight(heightForLines(RichEdit2, 5));
+    RichEdit4->setMinimumHeight(heightForLines(RichEdit4, 2));
+    ListBox1->setMinimumHeight(std::max(30, heightForLines(ListBox1, 3)));
+}
+
+int TForm2::heightForLines(const QFrame* box, int lines) {
+    constexpr int kDocumentMargin = 4; // a text document's own, above and below its lines
+    return lines * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 2 * kDocumentMargin;
 }
 
 void TForm2::buildLeftPanel() {
@@ -214,8 +230,6 @@ void TForm2::buildRightPanel() {
     RichEdit4 = new QPlainTextEdit(Splitter2);
     RichEdit4->setObjectName(QStringLiteral("RichEdit4"));
     RichEdit4->setFont(programFont(15));
-    RichEdit2->setMinimumHeight(1);
-    RichEdit4->setMinimumHeight(1);
     Splitter2->setStretchFactor(0, 1);
     Splitter2->setStretchFactor(1, 0);
     column->addWidget(Splitter2, 1);

@@ -167,12 +167,16 @@ void TForm2::summarizeWhenDrained() {
     if (!searchFinished_ || hitQueue_.draining())
         return;
     searchFinished_ = false;
-    QString summary = tr("找到 %1 处，%2 个文件，用时 %3 毫秒")
-                          .arg(search_->hits())
-                          .arg(search_->filesWithHits())
-                          .arg(searchClock_.elapsed());
-    if (search_->truncated())
-        summary += tr("（只显示前 %1 处）").arg(search::kMostHits);
+    QString hits = tr("%n 处", "search hits", static_cast<int>(search_->hits()));
+    QString files = tr("%n 个文件", "files with hits", static_cast<int>(search_->filesWithHits()));
+    QString summary =
+        search_->truncated()
+            ? tr("找到 %1（只显示前 %2 处），%3，用时 %4 毫秒")
+                  .arg(hits)
+                  .arg(search::kMostHits)
+                  .arg(files)
+                  .arg(searchClock_.elapsed())
+            : tr("找到 %1，%2，用时 %3 毫秒").arg(hits, files).arg(searchClock_.elapsed());
     setMessage(summary, true);
 }
 

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -50,8 +51,10 @@ const char* const kHelp =
     "  big52gb           Convert Big5 bytes to GB2312 bytes (traditional to simplified).\n"
     "                    These two convert bytes, for files kept in those encodings; UTF-8\n"
     "                    text comes out garbled: use s2t and t2s for it.\n"
-    "  s2t               Convert UTF-8 text to traditional characters, UTF-8 out (OpenCC's\n"
-    "                    phrase tables: a character goes by the words around it).\n"
+    "  s2t [--variant tw|hk]\n"
+    "                    Convert UTF-8 text to traditional characters, UTF-8 out (OpenCC's\n"
+    "                    phrase tables: a character goes by the words around it); tw with\n"
+    "                    Taiwan's words (软件 → 軟體), hk with Hong Kong's characters.\n"
     "  t2s               Convert UTF-8 text to simplified characters, UTF-8 out.\n"
     "  merge FILE...     Join the FILEs line by line, each line ending in CR LF, each file\n"
     "                    up to its first Ctrl+Z.\n"
@@ -220,6 +223,37 @@ int searchCommand(std::vector<std::string> args) {
     return !run.unreadable().empty() ? kFailure : run.hits() > 0 ? 0 : kNothingFound;
 }
 
+// A bad byte is told by its offset in the whole input, as the blocks
+// converted before it are written already.
+int scriptCommand(const std::string& command, std::vector<std::string> args) {
+    using kestrum::script::Target;
+    Target target = command == "s2t" ? Target::Traditional : Target::Simplified;
+    if (command == "s2t" && !args.empty() && args[0] == "--variant") {
+        if (args.size() < 2 || (args[1] != "tw" && args[1] != "hk"))
+            return usageError("s2t --variant needs tw or hk");
+        target = args[1] == "tw" ? Target::TraditionalTaiwan : Target::TraditionalHongKong;
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    std::uint64_t before = 0;
+    auto cut = [](std::string_view bytes, std::size_t) { return kestrum::script::lastCut(bytes); };
+    // OpenCC holds several times a block while it converts it (4 MiB
+    // blocks took 38 MiB, OpenCC's own command line 13): smaller ones.
+    constexpr std::size_t kScriptBlock = 256 << 10;
+    return streamCommand(
+        args, cut,
+        [&](std::string_view text) {
+            try {
+                std::string converted = kestrum::script::convert(text, target);
+                before += text.size();
+                return converted;
+            } catch (const kestrum::script::NotUtf8& bad) {
+                throw kestrum::KestrumError("The text is not UTF-8: a bad byte at offset " +
+                                            std::to_string(before + bad.offset));
+            }
+        },
+        kScriptBlock);
+}
+
 int dispatch(const std::string& command, const std::vector<std::string>& args) {
     if (command == "reflow")
         return reflowCommand(args);
@@ -232,17 +266,8 @@ int dispatch(const std::string& command, const std::vector<std::string>& args) {
     if (command == "big52gb")
         return streamCommand(args, whole(&kestrum::cvcode::Big5ToGbCut),
                              &kestrum::cvcode::ConvertBig5ToGb);
-    if (command == "s2t" || command == "t2s") {
-        auto target = command == "s2t" ? kestrum::script::Target::Traditional
-                                       : kestrum::script::Target::Simplified;
-        // OpenCC holds several times a block while it converts it (4 MiB
-        // blocks took 38 MiB, OpenCC's own command line 13): smaller ones.
-        constexpr std::size_t kScriptBlock = 256 << 10;
-        return streamCommand(
-            args, whole(&kestrum::script::lastCut),
-            [target](std::string_view text) { return kestrum::script::convert(text, target); },
-            kScriptBlock);
-    }
+    if (command == "s2t" || command == "t2s")
+        return scriptCommand(command, args);
     if (command == "merge")
         return mergeCommand(args);
     if (command == "name") {

@@ -118,6 +118,22 @@ class CategoryPageTest : public QObject {
         QCOMPARE(app.desktop.errors.size(), 1);
         QCOMPARE(files::load(app.state.folders.settingsFile()), before);
         QCOMPARE(editor->ListBox1->count(), 3);
+
+        // So is one that differs from a listed one only in letter case: the
+        // settings file would give both the one entry.
+        editor->Edit1->setText(QStringLiteral("新类"));
+        editor->Button1->click(); // the exact name is that category, as before
+        before = files::load(app.state.folders.settingsFile());
+        editor->Edit1->setText(QStringLiteral("AB"));
+        editor->Button1->click();
+        editor->Edit1->setText(QStringLiteral("ab"));
+        editor->Button1->click();
+        QCOMPARE(app.desktop.errors.size(), 2);
+        QVERIFY(app.desktop.errors[1].contains(QStringLiteral("“ab”")));
+        QVERIFY(app.desktop.errors[1].contains(QStringLiteral("“AB”")));
+        QCOMPARE(rows(editor->ListBox1).filter(QStringLiteral("b"), Qt::CaseInsensitive),
+                 QStringList{QStringLiteral("AB")});
+        QCOMPARE(tableKeys(app), rows(editor->ListBox1));
     }
 
     void theContextMenuOffersWhatAppliesAndARightClickSelectsNothing() {

@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 using namespace kestrum;
 
@@ -163,6 +165,53 @@ class DropWindowTest : public QObject {
                  QStringLiteral("这是类别1保存目录是") + toQt(app.path("cat1")));
         QVERIFY(app.drop->Image1->isVisible());
         QCOMPARE(app.desktop.sounds, 1);
+    }
+
+    // What the picture and the status say is about the last drop only: not
+    // "saved in" after a drop with auto-save off, not "this is ... folder"
+    // after a drop that failed.
+    void theHintAndTheStatusTellTheLastDropOnly() {
+        Windows app;
+        app.addCategories(3);
+        app.start();
+        auto* drop = app.drop.get();
+        auto dropInto = [&](const QString& text) {
+            Drag drag(text);
+            QVERIFY(drag.enter(drop, {5, 5}));
+            drag.move(drop, {10, 20});
+            drag.drop(drop, {10, 20});
+        };
+        dropInto(QStringLiteral("first"));
+        QVERIFY(drop->Image1->toolTip().startsWith(QStringLiteral("已经保存在类别1")));
+        QTest::mouseClick(drop->Image1, Qt::LeftButton, {}, QPoint(37 - 10, 5)); // auto-save off
+        dropInto(QStringLiteral("second"));
+        QVERIFY(!drop->Image1->toolTip().contains(QStringLiteral("已经保存在")));
+        QTest::mouseClick(drop->Image1, Qt::LeftButton, {}, QPoint(37 - 10, 5)); // on again
+        QDir(toQt(app.path("cat1"))).removeRecursively();
+        dropInto(QStringLiteral("third"));
+        QCOMPARE(app.desktop.errors.size(), 1);
+        QVERIFY(app.editor->messagePanel->text().startsWith(
+            QStringLiteral("存入类别1的文字没有保存好")));
+        QVERIFY(app.editor->messagePanel->text().contains(app.desktop.errors[0]));
+        QVERIFY(!drop->Image1->toolTip().contains(QStringLiteral("已经保存在")));
+    }
+
+    // The picture stays above other windows, but not above a dialog of ours.
+    void anOpenDialogIsNeverCoveredByThePicture() {
+        Windows app;
+        app.start();
+        QWindow* picture = app.drop->windowHandle();
+        QVERIFY(picture->flags().testFlag(Qt::WindowStaysOnTopHint));
+        {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"));
+            box.show();
+            QVERIFY(!picture->flags().testFlag(Qt::WindowStaysOnTopHint));
+            QDialog second;
+            second.show();
+            second.hide();
+            QVERIFY(!picture->flags().testFlag(Qt::WindowStaysOnTopHint)); // the box is still open
+        }
+        QVERIFY(picture->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     void theLockAreaSwitchesAutoSaveAndTheRestMovesTheWindow() {

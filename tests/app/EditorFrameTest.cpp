@@ -1,6 +1,10 @@
 // Runs on a real X server with a window manager (tests/e2e/on_desktop.sh):
 // the frame the window manager puts around the editor exists only there.
 #include "AppFixture.h"
+#include "PageTabs.h"
+
+#include <QScreen>
+#include <QToolButton>
 
 using namespace kestrum;
 
@@ -32,6 +36,26 @@ class EditorFrameTest : public QObject {
         QCOMPARE(settings.readInteger(gb("程序参数"), gb("窗口2顶部"), 0), 90);
         QCOMPARE(settings.readInteger(gb("程序参数"), gb("窗口2宽度"), 0), 640);
         QCOMPARE(settings.readInteger(gb("程序参数"), gb("窗口2高度"), 0), 420);
+    }
+
+    // With nothing stored, the window opens inside the screen's room with
+    // the page captions in one row and room for a 40-character file name.
+    void aFirstStartOpensRoomyInsideTheScreen() {
+        Windows app;
+        app.start();
+        auto* editor = app.editor;
+        app.drop->mshowClick();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTRY_VERIFY(editor->frameGeometry() != editor->geometry());
+        QVERIFY(editor->screen()->availableGeometry().contains(editor->frameGeometry()));
+        auto captions = editor->findChild<PageTabs*>()->findChildren<QToolButton*>();
+        for (QToolButton* caption : captions) {
+            QCOMPARE(caption->y(), captions[0]->y());
+            QCOMPARE(caption->width(), caption->sizeHint().width());
+        }
+        auto* files = editor->FileListBox1;
+        QVERIFY(files->viewport()->width() >=
+                files->fontMetrics().horizontalAdvance(QString(40, u'n')));
     }
 };
 

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace kestrum;
@@ -18,25 +20,20 @@ using namespace kestrum;
 class EditorWindowTest : public QObject {
     Q_OBJECT
   private slots:
-    void withoutSettingsTheEditorOpensWithItsDefaults() {
+    // A first start opens roomy, as far as the screen's room goes (the page
+    // captions in one row and 40-character names on a desktop's screen:
+    // EditorFrameTest), with the stored defaults of the rest.
+    void withoutSettingsTheEditorOpensRoomyWithItsDefaults() {
         Windows app;
         app.start();
         app.drop->mshowClick();
         auto* editor = app.editor;
-        QCOMPARE(editor->size(), QSize(700, 500));
-        QCOMPARE(editor->geometry().topLeft(), QPoint(40, 90));
-        // The stored default of 65 is below the panel's minimum, which
-        // keeps the pages usable: every page caption shows whole.
-        QVERIFY(editor->Panel2->minimumWidth() >= 100);
-        QCOMPARE(editor->Panel2->width(), editor->Panel2->minimumWidth());
-        auto captions = editor->findChild<PageTabs*>()->findChildren<QToolButton*>();
-        QCOMPARE(captions.size(), 5); // the four pages and the search
-        for (QToolButton* caption : captions) {
-            QVERIFY(caption->isVisible());
-            QCOMPARE(caption->width(), caption->sizeHint().width());
-            QVERIFY(caption->geometry().right() < editor->Panel2->width());
-        }
-        QCOMPARE(editor->RichEdit4->height(), 50);
+        QCoreApplication::processEvents();
+        QRect room = editor->screen()->availableGeometry();
+        QVERIFY(editor->width() <= room.width() && editor->height() <= room.height());
+        QVERIFY(editor->size().width() > 700 && editor->size().height() > 500);
+        QVERIFY(editor->RichEdit4->viewport()->height() >=
+                10 * editor->RichEdit4->fontMetrics().lineSpacing());
         QCOMPARE(editor->ListBox1->height(), 200);
         QCOMPARE(editor->SpinEdit1->text(), QStringLiteral("32"));
         QCOMPARE(editor->ListBox1->count(), 1);
@@ -46,8 +43,10 @@ class EditorWindowTest : public QObject {
         QVERIFY(!editor->Edit2->isEnabled());
     }
 
-    // Each caption whole, on every page, at the default size and at the
-    // smallest the window allows; the status bar's panels side by side.
+    // Each caption whole, on every page, the tool bar whole and the editor
+    // five lines high: at the default size, at the smallest the window
+    // allows, and reopened after closing with splitters stored far too
+    // large; the status bar's panels side by side.
     void everyControlIsReadableAtTheDefaultAndTheSmallestSize() {
         Windows app;
         app.addCategories(2);
@@ -55,8 +54,21 @@ class EditorWindowTest : public QObject {
         app.drop->mshowClick();
         auto* editor = app.editor;
         auto tabs = editor->findChild<PageTabs*>()->findChildren<QToolButton*>();
-        for (QSize size : {editor->size(), QSize(1, 1)}) {
-            editor->resize(size);
+        for (int round = 0; round < 3; ++round) {
+            if (round == 1)
+                editor->resize(1, 1);
+            if (round == 2) {
+                IniFile settings = app.settings();
+                for (const char* key : {"滑杆1", "滑杆3", "滑杆4"})
+                    settings.writeInteger(gb("程序参数"), gb(key), 5000);
+                editor->close(); // the title bar's X
+                app.drop->mshowClick();
+            }
+            QCoreApplication::processEvents();
+            QVERIFY(editor->ToolBar1->width() >= editor->ToolBar1->sizeHint().width());
+            auto* text = editor->RichEdit2;
+            QVERIFY(text->viewport()->height() >= 5 * text->fontMetrics().lineSpacing());
+            QVERIFY(editor->RichEdit4->viewport()->height() > 0);
             for (QToolButton* caption : tabs) {
                 QTest::mouseClick(caption, Qt::LeftButton);
                 QCoreApplication::processEvents();
@@ -83,7 +95,9 @@ class EditorWindowTest : public QObject {
         }
     }
 
-    void splitterPositionsSurviveCloseAndShow() {
+    // Closed with the title bar's X or the drop window's command, the
+    // window keeps its size as the exit would; splitters keep theirs too.
+    void placeAndSplittersSurviveCloseAndShow() {
         Windows app;
         app.start();
         app.drop->mshowClick();
@@ -91,15 +105,16 @@ class EditorWindowTest : public QObject {
         int panel = editor->Panel2->minimumWidth() + 20;
         editor->Splitter1->setSizes({panel, 500});
         emit editor->Splitter1->splitterMoved(panel, 1);
-        editor->Splitter2->setSizes({200, 90});
-        emit editor->Splitter2->splitterMoved(200, 1);
-        app.drop->mshowClick();
-        editor->resize(900, 700); // a size given and closed with is forgotten
+        editor->Splitter2->setSizes({300, 150});
+        emit editor->Splitter2->splitterMoved(300, 1);
+        editor->setGeometry(30, 40, 760, 540);
+        editor->close();
         app.drop->mshowClick();
         QCOMPARE(editor->Panel2->width(), panel);
-        QCOMPARE(editor->RichEdit4->height(), 90);
-        QCOMPARE(editor->size(), QSize(700, 500));
+        QCOMPARE(editor->RichEdit4->height(), 150);
+        QCOMPARE(editor->geometry(), QRect(30, 40, 760, 540));
         QCOMPARE(app.settings().readInteger(gb("程序参数"), gb("滑杆1"), 0), panel);
+        QCOMPARE(app.settings().readInteger(gb("程序参数"), gb("窗口2宽度"), 0), 760);
     }
 
     // The box keeps the stored text as it stands; the arrows step numbers.
@@ -166,6 +181,8 @@ class EditorWindowTest : public QObject {
         QCoreApplication::sendEvent(button, &enter);
         QCOMPARE(app.editor->hintPanel->text(),
                  QStringLiteral("点击此处更改类别目录并自动添加新类别或对应目录。"));
+        // Whole in the tooltip, however narrow the panel.
+        QCOMPARE(app.editor->hintPanel->toolTip(), app.editor->hintPanel->text());
         QCoreApplication::sendEvent(app.editor->RichEdit2, &enter);
         QCOMPARE(app.editor->RichEdit2->toolTip(), QString());
         QCOMPARE(app.editor->hintPanel->text(),
@@ -183,18 +200,24 @@ class EditorWindowTest : public QObject {
         QCOMPARE(editor->messagePanel->width(), 7 * 36);
         editor->PageControl1->setCurrentIndex(1);
         QCOMPARE(editor->messagePanel->text(), QStringLiteral("新建或更改后请按“确认”！"));
-        editor->PageControl1->setCurrentIndex(3);
-        QCOMPARE(editor->messagePanel->text(), QStringLiteral("新建或更改后请按“确认”！"));
         editor->PageControl1->setCurrentIndex(0);
         QCOMPARE(editor->messagePanel->text(), QStringLiteral("单击看文件内容。"));
+        // The merge page's note leaves with the merge page.
+        for (int other : {TForm2::SettingsPage, TForm2::SearchPage}) {
+            editor->PageControl1->setCurrentIndex(TForm2::MergePage);
+            editor->PageControl1->setCurrentIndex(other);
+            QCOMPARE(editor->messagePanel->text(), QString());
+        }
     }
 
     void aMissingCategoryFolderIsReportedAndOfferedForChange() {
         Windows app;
         app.writeSettings("[类别]\r\ngone=" + app.path("no-such-folder") + "\r\n");
         app.start();
-        QCOMPARE(app.desktop.warnings,
-                 QStringList{QStringLiteral("错误|此类别的目录已经被取消，请重新确定。")});
+        // The start does not wait on the warning: it comes once the program runs.
+        QVERIFY(app.desktop.warnings.isEmpty());
+        QTRY_COMPARE(app.desktop.warnings,
+                     QStringList{QStringLiteral("错误|此类别的目录已经被取消，请重新确定。")});
         QCOMPARE(app.editor->PageControl1->currentIndex(), 1);
         QCOMPARE(app.editor->Label1->text(), QStringLiteral("更改类别："));
         QCOMPARE(app.editor->messagePanel->text(),
@@ -215,21 +238,28 @@ class EditorWindowTest : public QObject {
         QCOMPARE(app.editor->FileListBox1->item(0)->text(), QStringLiteral("note.txt"));
     }
 
+    // The manual always; the author's addresses only where the build sets
+    // them: no entry leads to a placeholder or nowhere.
     void theHelpMenuHandsItsAddressesToTheShell() {
         Windows app;
         files::replace(app.path("share/manual/tuckpad.html"), "<html></html>");
         app.start();
         auto programFiles = QDir(toQt(app.state.folders.program)).entryList(QDir::Files);
         app.editor->mhelp->trigger();
-        app.editor->memail->trigger();
-        app.editor->mhome2->trigger();
-        QCOMPARE(app.desktop.urls.size(), 3);
+        QCOMPARE(app.desktop.urls.size(), 1);
         QCOMPARE(app.desktop.urls[0].toLocalFile(), toQt(app.path("share/manual/tuckpad.html")));
         QCOMPARE(QDir(toQt(app.state.folders.program)).entryList(QDir::Files), programFiles);
-        QVERIFY(app.desktop.urls[1].toString().startsWith(QStringLiteral("mailto:")));
-        QVERIFY(
-            app.desktop.urls[1].toString().contains(QStringLiteral("subject=Kestrum用户的来信")));
-        QVERIFY(app.desktop.urls[2].scheme().startsWith(QStringLiteral("http")));
+        for (QAction* entry :
+             {app.editor->memail, app.editor->mhome1, app.editor->mhome2, app.editor->mhome3}) {
+            if (!entry->isVisible())
+                continue;
+            app.desktop.urls.clear();
+            entry->trigger();
+            QCOMPARE(app.desktop.urls.size(), 1);
+            QVERIFY(!app.desktop.urls[0].host().endsWith(QStringLiteral("example.org")));
+            QVERIFY(app.desktop.urls[0].scheme() == QStringLiteral("mailto") ||
+                    app.desktop.urls[0].scheme().startsWith(QStringLiteral("http")));
+        }
         QVERIFY(app.desktop.warnings.isEmpty());
     }
 
@@ -244,12 +274,10 @@ class EditorWindowTest : public QObject {
         files::replace(app.state.folders.program + "tuckpad.chm", "chm");
         app.desktop.opens = false;
         app.editor->mabout->trigger();
-        app.editor->mhome1->trigger();
-        QCOMPARE(app.desktop.urls.size(), 2);
-        QCOMPARE(app.desktop.warnings.size(), 3);
+        QCOMPARE(app.desktop.urls.size(), 1);
+        QCOMPARE(app.desktop.warnings.size(), 2);
         QVERIFY(app.desktop.warnings[1].contains(QStringLiteral("tuckpad.chm")));
-        QVERIFY(app.desktop.warnings[2].contains(app.desktop.urls[1].toDisplayString()));
-        QVERIFY(app.desktop.warnings[2].contains(QStringLiteral("xdg-open")));
+        QVERIFY(app.desktop.warnings[1].contains(QStringLiteral("xdg-open")));
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QThreadPool>
+#include <sys/stat.h>
 
 using namespace kestrum;
 
@@ -183,6 +184,19 @@ class FilePagesTest : public QObject {
         app.editor->RichEdit4->setPlainText(QStringLiteral("before"));
         QTest::mouseClick(app.editor->FileListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(app.editor->RichEdit4->toPlainText(), QStringLiteral("before"));
+    }
+
+    // A refused file (one made a pipe since the list was read) shows
+    // nothing, not the file shown before it.
+    void aRefusedFileLeavesTheViewerEmpty() {
+        FilePages app({{"a.txt", "shown before"}, {"pipe.txt", "x"}});
+        files::remove(app.path("cat0/pipe.txt"));
+        QVERIFY(::mkfifo(app.path("cat0/pipe.txt").c_str(), 0600) == 0);
+        app.show("a.txt");
+        QTRY_COMPARE(app.editor->RichEdit4->toPlainText(), QStringLiteral("shown before"));
+        app.show("pipe.txt");
+        QCOMPARE(app.desktop.errors.size(), 1);
+        QCOMPARE(app.editor->RichEdit4->toPlainText(), QString());
     }
 
     void deleteAsksFirstAndReReadsTheFolderEitherWay() {

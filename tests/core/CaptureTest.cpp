@@ -89,11 +89,12 @@ TEST_F(CaptureTest, TwoCapturesInARowPutTheNewestOnTopAndNumberTheNames) {
 }
 
 TEST_F(CaptureTest, WithAutoSaveOffNothingGoesIntoTheCategoryFolder) {
+    captureDrop(state, "saved", false, presenter);
     state.autoSave = false;
     captureDrop(state, "text", false, presenter);
-    EXPECT_TRUE(std::filesystem::is_empty(notes));
+    EXPECT_FALSE(files::exists(inNotes("text.txt")));
     EXPECT_TRUE(files::exists(inWorking("text.txt")));
-    EXPECT_EQ(presenter.hint, "");
+    EXPECT_EQ(presenter.hint, ""); // not the auto-saved capture's before it
     EXPECT_EQ(presenter.status, gb("这是notes保存目录是") + notes);
 }
 
@@ -118,8 +119,11 @@ TEST_F(CaptureTest, AnEmptyDropOrAnEmptyListStoresNothingButStillReturnsToThePic
 // A category folder removed during the run refuses the file: the text is
 // still stored in the working file and the run's copy, every later step
 // runs, it counts as unsaved, and the user is told both what failed and
-// where the text is.
+// where the text is, with the system's reason; the picture's hint and the
+// status no longer tell of the capture before, as if this one had gone there.
 TEST_F(CaptureTest, AFolderThatRefusesTheFileLeavesTheTextInTheRunsFilesAndSaysWhere) {
+    captureDrop(state, "before", false, presenter);
+    presenter.calls.clear();
     std::string gone = root.path() + "gone";
     categories::write(state.settings, "notes", gone);
     auto expectToldAndKept = [&](auto capture, const std::string& text) {
@@ -138,12 +142,16 @@ TEST_F(CaptureTest, AFolderThatRefusesTheFileLeavesTheTextInTheRunsFilesAndSaysW
     };
     chooseCategory("notes", gone, 0);
     expectToldAndKept([&] { captureDrop(state, "dropped", false, presenter); }, "dropped");
-    EXPECT_EQ(presenter.calls,
-              (Calls{"editor", "status", "sound", "picture", "select 0", "editor", "files"}));
+    EXPECT_EQ(presenter.calls, (Calls{"hint", "editor", "status", "sound", "picture", "select 0",
+                                      "editor", "files"}));
+    EXPECT_EQ(presenter.hint, "");
     presenter.calls.clear();
     expectToldAndKept([&] { capturePaste(state, {"notes"}, std::string("pasted"), presenter); },
                       "pasted");
-    EXPECT_EQ(presenter.calls, (Calls{"editor", "select 0", "status", "sound", "files"}));
+    EXPECT_EQ(presenter.calls, (Calls{"hint", "editor", "select 0", "status", "sound", "files"}));
+    EXPECT_EQ(presenter.status, gb("这次的文字没有存进notes的文件夹：") + "Cannot create file " +
+                                    gone + "/pasted.txt" +
+                                    gb("（文件夹不存在（可能已被删除或移走））"));
 }
 
 TEST_F(CaptureTest, WhenAllNumberedNamesExistNothingIsReplacedAndTheUserIsTold) {

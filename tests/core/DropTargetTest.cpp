@@ -1,5 +1,6 @@
 #include "window/DropTarget.h"
 #include "base/Errors.h"
+#include "text/Gb18030.h"
 #include "window/DropWindowRules.h"
 #include "window/ScreenPlace.h"
 
@@ -99,10 +100,11 @@ TEST_F(DropTargetTest, EnterThenLeaveAndADropWithoutLeave) {
     EXPECT_EQ(data.reads, 2); // a second drag reads the text anew
 }
 
-TEST_F(DropTargetTest, TextIsCutAtTheFirstZeroByte) {
-    data.bytes = std::string("before\0after", 12);
+// Nothing after a zero byte is lost: each one shows as U+FFFD.
+TEST_F(DropTargetTest, TextKeepsWhatFollowsAZeroByte) {
+    data.bytes = std::string("before\0after\0\0", 14);
     enter(DropEffect::Copy);
-    EXPECT_EQ(target.DroppedText(), "before");
+    EXPECT_EQ(target.DroppedText(), gb("before\uFFFDafter\uFFFD\uFFFD"));
 }
 
 TEST_F(DropTargetTest, ARefusedEntryRaisesNothingButTheLeave) {

@@ -3,8 +3,10 @@
 #include "TempDir.h"
 #include "base/Errors.h"
 #include "store/DraftFile.h"
+#include "text/Gb18030.h"
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -74,7 +76,17 @@ TEST(FileStore, CreateNewNeverReplacesAndReportsFailuresWithThePath) {
         files::createNew(dir.file("missing/a.txt"), "x");
         FAIL();
     } catch (const KestrumError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + dir.file("missing/a.txt"));
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + dir.file("missing/a.txt") +
+                                             gb("（文件夹不存在（可能已被删除或移走））"));
+    }
+    // A reason without a text of ours is the system's own.
+    FileSizeLimit limit(4096);
+    try {
+        files::createNew(dir.file("big.txt"), std::string(10000, 'x'));
+        FAIL();
+    } catch (const KestrumError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + dir.file("big.txt") + gb("（") +
+                                             std::strerror(EFBIG) + gb("）"));
     }
     EXPECT_THROW(files::load(dir.file("none.txt")), KestrumError);
 }

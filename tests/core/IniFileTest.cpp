@@ -141,7 +141,8 @@ TEST_F(IniFileTest, ARefusedWriteRaisesUnableToWriteWithThePath) {
         nowhere.writeInteger("p", "k", 1);
         FAIL();
     } catch (const KestrumError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + nowhere.path());
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + nowhere.path() +
+                                             gb("（文件夹不存在（可能已被删除或移走））"));
     }
 }
 

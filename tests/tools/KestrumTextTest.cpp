@@ -153,7 +153,22 @@ TEST(KestrumText, ScriptConversionGoesByPhrasesAndRefusesOtherBytes) {
     EXPECT_TRUE(r.out == traditional);
     r = run("s2t", "\xD6\xD0\xCE\xC4\n"); // GB2312 bytes
     EXPECT_EQ(r.status, 3);
-    EXPECT_NE(r.err.find("not UTF-8"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("not UTF-8: a bad byte at offset 0"), std::string::npos) << r.err;
+    // One bad byte at the end of many blocks is told by its place in the whole input.
+    r = run("s2t", simplified + "\xFF");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("offset " + std::to_string(simplified.size())), std::string::npos)
+        << r.err;
+}
+
+// Taiwan's words and Hong Kong's characters on request; plain s2t keeps
+// the general forms.
+TEST(KestrumText, ScriptConversionTakesTaiwanAndHongKongVariants) {
+    const std::string text = "软件里的网络为着\n";
+    EXPECT_EQ(run("s2t", text).out, "軟件裏的網絡爲着\n");
+    EXPECT_EQ(run("s2t --variant tw", text).out, "軟體裡的網路為著\n");
+    EXPECT_EQ(run("s2t --variant hk", text).out, "軟件裏的網絡為着\n");
+    EXPECT_EQ(run("s2t --variant cn", text).status, 2);
 }
 
 // Output that cannot be written is never success: each command says so

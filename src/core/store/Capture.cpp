@@ -43,8 +43,8 @@ void saveInCategoryFolder(ProgramState& state, const std::string& name, const st
                           CapturePresenter& presenter) {
     saveUnderFreeName(withSlash(state.captureFolder), name,
                       categoryFileBytes(state.settings, text));
-    presenter.showSavedHint(Messages::tr("已经保存在") + state.captureCategory + "\r" +
-                            Messages::tr("保存目录是") + state.captureFolder);
+    presenter.showSavedHint(formatMessage(Messages::tr("已经保存在%1\r保存目录是%2"),
+                                          {state.captureCategory, state.captureFolder}));
 }
 
 // The newest capture goes on top of what the category collected this run.
@@ -78,28 +78,42 @@ struct StoredCapture {
 // working file, the report and the sound. `selectAfterWorkingFile` is the
 // paste flow's selection of the first category. A category folder that
 // refuses the file (removed, read-only, full) does not stop the later
-// places: they are where the text survives.
+// places: they are where the text survives. The picture's hint and the
+// status tell of this capture only, never of the one before.
 StoredCapture storeCapture(ProgramState& state, const std::string& name, const std::string& text,
                            std::optional<int> selectAfterWorkingFile, CapturePresenter& presenter) {
     StoredCapture stored;
-    if (state.autoSave) {
-        try {
-            saveInCategoryFolder(state, name, text, presenter);
-        } catch (const KestrumError& refused) {
-            stored.folderFailure = refused.what();
+    try {
+        if (state.autoSave) {
+            try {
+                saveInCategoryFolder(state, name, text, presenter);
+            } catch (const KestrumError& refused) {
+                stored.folderFailure = refused.what();
+            }
         }
+        if (!state.autoSave || stored.folderFailure)
+            presenter.showSavedHint("");
+        saveUnderFreeName(state.folders.working(), name, text);
+        stored.workingFile = state.folders.categoryWorkingFile(state.captureCategory);
+        state.workingFiles.wait(); // the editor's last write first: the capture goes on top of it
+        std::string content = prependToWorkingFile(stored.workingFile, text);
+        if (!state.autoSave || stored.folderFailure)
+            state.unsaved.changed(state.captureCategory);
+        presenter.showWorkingFile(state.captureCategory, content);
+        if (selectAfterWorkingFile)
+            presenter.selectCategory(*selectAfterWorkingFile);
+        if (stored.folderFailure)
+            presenter.showStatus(formatMessage(Messages::tr("这次的文字没有存进%1的文件夹：%2"),
+                                               {state.captureCategory, *stored.folderFailure}));
+        else
+            presenter.showStatus(formatMessage(Messages::tr("这是%1保存目录是%2"),
+                                               {state.captureCategory, state.captureFolder}));
+    } catch (const std::exception& failure) {
+        presenter.showSavedHint("");
+        presenter.showStatus(formatMessage(Messages::tr("存入%1的文字没有保存好：%2"),
+                                           {state.captureCategory, failure.what()}));
+        throw;
     }
-    saveUnderFreeName(state.folders.working(), name, text);
-    stored.workingFile = state.folders.categoryWorkingFile(state.captureCategory);
-    state.workingFiles.wait(); // the editor's last write first: the capture goes on top of it
-    std::string content = prependToWorkingFile(stored.workingFile, text);
-    if (!state.autoSave || stored.folderFailure)
-        state.unsaved.changed(state.captureCategory);
-    presenter.showWorkingFile(state.captureCategory, content);
-    if (selectAfterWorkingFile)
-        presenter.selectCategory(*selectAfterWorkingFile);
-    presenter.showStatus(Messages::tr("这是") + state.captureCategory + Messages::tr("保存目录是") +
-                         state.captureFolder);
     state.sound = readSetting(state.settings, settingKeys().sound);
     if (state.sound)
         presenter.playCaptureSound();

@@ -91,4 +91,16 @@ void rewriteInOrder(IniFile& settings, const std::string& snapshotPath,
 }
 
 } // namespace categories
+void checkNameIsDistinct(const std::vector<std::string>& listed, std::string_view name) {
+    for (const auto& other : listed)
+        if (other == name)
+            return;
+    for (const auto& other : listed)
+        if (sameKeyName(other, name))
+            throw KestrumError(formatMessage(
+                Messages::tr("类别名“%1”和已有的类别“%2”只差字母大小写，两者会用同一个设置项，"
+                             "请换一个名字。"),
+                {name, other}));
+}
+
 } // namespace kestrum

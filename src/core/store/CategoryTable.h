@@ -33,6 +33,10 @@ void rewriteInOrder(IniFile& settings, const std::string& snapshotPath,
 } // namespace categories
 
 void checkCategoryName(std::string_view name);
+// Raises when `name` is new to `listed` but one listed name differs from it
+// only in letter case: the settings file matches keys without regard to
+// case, so both would share the one entry and the second be unreachable.
+void checkNameIsDistinct(const std::vector<std::string>& listed, std::string_view name);
 void checkCategoryFolder(std::string_view folder);
 
 } // namespace kestrum

@@ -52,12 +52,13 @@ bool createInPlace(const std::filesystem::path& native, std::string_view bytes,
     if (!fd.valid()) {
         if (errno == EEXIST)
             return false;
-        raise(kCannotCreate, path);
+        raiseFileFailure(kCannotCreate, path);
     }
     bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     if (!fd.close() || !written) {
+        int error = errno;
         ::unlink(native.c_str());
-        raise(kCannotCreate, path);
+        raiseFileFailure(kCannotCreate, path, error);
     }
     return true;
 }
@@ -84,7 +85,7 @@ void replace(std::string_view path, std::string_view bytes, std::string_view err
     auto target = replacementTarget(nativePath(path));
     DraftFile draft(target);
     if (!draft.write(bytes, modeForReplacement(target)) || !draft.publishOver(target))
-        raise(errorPattern, path);
+        raiseFileFailure(errorPattern, path);
     syncFolderOf(target);
 }
 
@@ -92,7 +93,7 @@ bool createNew(std::string_view path, std::string_view bytes) {
     auto native = nativePath(path);
     DraftFile draft(native);
     if (!draft.write(bytes, modeForReplacement(native)))
-        raise(kCannotCreate, path);
+        raiseFileFailure(kCannotCreate, path);
     switch (draft.publishAsNew(native)) {
     case Publication::published:
         syncFolderOf(native);
@@ -104,13 +105,13 @@ bool createNew(std::string_view path, std::string_view bytes) {
     case Publication::failed:
         break;
     }
-    raise(kCannotCreate, path);
+    raiseFileFailure(kCannotCreate, path);
 }
 
 void copy(std::string_view from, std::string_view to, std::string_view errorPattern) {
     auto data = tryRead(from);
     if (!data)
-        raise(errorPattern, to);
+        raiseFileFailure(errorPattern, to, 0);
     replace(to, *data, errorPattern);
 }
 
@@ -121,7 +122,7 @@ void moveReplacing(std::string_view from, std::string_view to) {
         return;
     }
     if (errno != EXDEV)
-        raise(kCannotCreate, to);
+        raiseFileFailure(kCannotCreate, to);
     copy(from, to, kCannotCreate);
     remove(from);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Errors.h"
 #include "base/Numbers.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ class IniFile {
   public:
     static constexpr std::size_t kStringReadLimit = 2047;
     static constexpr std::size_t kKeyListingLimit = 16384;
-    static constexpr std::string_view kWriteError = "Unable to write to %s";
+    static constexpr std::string_view kWriteError = files::kCannotWrite;
 
     IniFile() = default;
     explicit IniFile(std::string path) : path_(std::move(path)) {}

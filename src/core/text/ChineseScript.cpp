@@ -4,6 +4,7 @@
 #include "text/ViewedText.h"
 
 #include <dlfcn.h>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <opencc/opencc.h>
@@ -61,9 +62,11 @@ struct Converter {
 // Opening loads the dictionaries (tens of milliseconds): once per target
 // for the program's life.
 const Converter& converterFor(Target target) {
-    static Converter converters[2];
-    static std::once_flag opened[2];
-    int index = target == Target::Traditional ? 0 : 1;
+    constexpr const char* kConfigs[] = {"s2t.json", "t2s.json", "s2twp.json", "s2hk.json"};
+    constexpr auto kCount = std::size(kConfigs);
+    static Converter converters[kCount];
+    static std::once_flag opened[kCount];
+    auto index = static_cast<std::size_t>(target);
     std::call_once(opened[index], [&] {
         Converter& converter = converters[index];
         const Library& opencc = library();
@@ -71,7 +74,7 @@ const Converter& converterFor(Target target) {
             converter.failure = opencc.failure;
             return;
         }
-        converter.handle = opencc.open(target == Target::Traditional ? "s2t.json" : "t2s.json");
+        converter.handle = opencc.open(kConfigs[index]);
         if (converter.handle == kNotOpened)
             converter.failure = opencc.error();
     });
@@ -80,12 +83,23 @@ const Converter& converterFor(Target target) {
 
 } // namespace
 
+Target traditionalFor(InterfaceLanguage language) {
+    switch (language) {
+    case InterfaceLanguage::TaiwanTraditional:
+        return Target::TraditionalTaiwan;
+    case InterfaceLanguage::HongKongTraditional:
+        return Target::TraditionalHongKong;
+    default:
+        return Target::Traditional;
+    }
+}
+
 std::string convert(std::string_view utf8, Target target) {
     if (utf8.empty())
         return {};
     // OpenCC passes many broken sequences through as they are.
-    if (!isUtf8(utf8))
-        throw KestrumError("The text is not UTF-8");
+    if (std::size_t valid = utf8Prefix(utf8); valid != utf8.size())
+        throw NotUtf8(valid);
     const Converter& converter = converterFor(target);
     if (converter.handle == kNotOpened)
         throw KestrumError("Cannot open the simplified/traditional tables (OpenCC): " +

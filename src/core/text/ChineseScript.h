@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/Errors.h"
+#include "base/InterfaceLanguage.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -13,10 +16,23 @@
 // encoding and reads as it is shown.
 namespace kestrum::script {
 
-enum class Target { Traditional, Simplified };
+// Traditional as written anywhere, with Taiwan's words (软件 → 軟體,
+// 网络 → 網路), or with Hong Kong's characters.
+enum class Target { Traditional, Simplified, TraditionalTaiwan, TraditionalHongKong };
 
-// UTF-8 text in the target script. Raises when the text is not UTF-8 or
-// OpenCC's tables cannot be opened.
+// The traditional script a reader of `language` expects: Taiwan's or Hong
+// Kong's under those interfaces, the general one under any other.
+Target traditionalFor(InterfaceLanguage language);
+
+// Text that is not UTF-8, and where its first bad byte is.
+class NotUtf8 : public KestrumError {
+  public:
+    explicit NotUtf8(std::size_t offset) : KestrumError("The text is not UTF-8"), offset(offset) {}
+    std::size_t offset;
+};
+
+// UTF-8 text in the target script. Raises NotUtf8 when the text is not
+// UTF-8, KestrumError when OpenCC's tables cannot be opened.
 std::string convert(std::string_view utf8, Target target);
 
 // `utf8` converted a piece at a time, cut where lastCut allows, so that a

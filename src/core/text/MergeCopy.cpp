@@ -105,14 +105,14 @@ void appendFiles(const std::vector<std::string>& sources, const std::string& tar
         files::FileDescriptor out(::open(files::nativePath(target).c_str(),
                                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
         if (!out.valid())
-            raise(files::kCannotCreate, target);
+            files::raiseFileFailure(files::kCannotCreate, target);
         CopyFailure failure = copyStream(
             [&in](char* into, std::size_t most) { return in.read(into, most); }, out.get());
         bool closed = out.close();
         if (failure == CopyFailure::reading)
-            raise(files::kCannotOpen, source);
+            files::raiseFileFailure(files::kCannotOpen, source);
         if (failure == CopyFailure::writing || !closed)
-            raise(files::kCannotCreate, target);
+            files::raiseFileFailure(files::kCannotCreate, target);
     }
 }
 

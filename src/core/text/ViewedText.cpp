@@ -8,8 +8,9 @@
 
 namespace kestrum {
 
-bool isUtf8(std::string_view bytes) {
+std::size_t utf8Prefix(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* begin = p;
     const auto* end = p + bytes.size();
     while (p < end) {
         unsigned char c = *p;
@@ -22,7 +23,7 @@ bool isUtf8(std::string_view bytes) {
                      : c >= 0xF0 && c <= 0xF4 ? 4
                                               : 0;
         if (length == 0 || end - p < length)
-            return false;
+            return static_cast<std::size_t>(p - begin);
         // The second byte's range rules out overlong forms, surrogates and
         // code points past U+10FFFF.
         unsigned char low = 0x80, high = 0xBF;
@@ -35,13 +36,17 @@ bool isUtf8(std::string_view bytes) {
         else if (c == 0xF4)
             high = 0x8F;
         if (p[1] < low || p[1] > high)
-            return false;
+            return static_cast<std::size_t>(p - begin);
         for (int i = 2; i < length; ++i)
             if ((p[i] & 0xC0) != 0x80)
-                return false;
+                return static_cast<std::size_t>(p - begin);
         p += length;
     }
-    return true;
+    return bytes.size();
+}
+
+bool isUtf8(std::string_view bytes) {
+    return utf8Prefix(bytes) == bytes.size();
 }
 
 TextKind kindOfText(std::string_view bytes) {

@@ -19,6 +19,9 @@ TextKind kindOfText(std::string_view bytes);
 // True when the bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing past U+10FFFF).
 bool isUtf8(std::string_view bytes);
+// How many bytes from the start are well-formed UTF-8: the offset of the
+// first bad byte, or the size when there is none.
+std::size_t utf8Prefix(std::string_view bytes);
 
 // The viewer shows a file a part at a time, so memory stays bounded
 // whatever the file's size (a shown text takes about ten times its bytes).

@@ -185,7 +185,15 @@ bool TDropTextTarget::ReadDropData() {
         text = gb18030::fromUtf8(*files);
     if (!text)
         return false;
-    droppedText_ = text->substr(0, text->find('\0'));
+    // A zero byte ends CF_TEXT on the platform this comes from; here it
+    // would silently drop the rest, so each one shows as U+FFFD instead.
+    static const std::string replacement = gb("\uFFFD");
+    droppedText_.clear();
+    for (char c : *text)
+        if (c == '\0')
+            droppedText_ += replacement;
+        else
+            droppedText_ += c;
     return true;
 }
 
