@@ -160,6 +160,7 @@ class StartupTest : public QObject {
         files::replace(app.state.folders.working() + "capture.txt", "x");
         files::replace(app.state.folders.temporary + "keep.txt", "not the run's");
         QSignalSpy finished(app.drop.get(), &TForm1::exitFinished);
+        QRect place = app.editor->geometry();
         app.drop->mexitClick();
         QCOMPARE(finished.count(), 1);
         QVERIFY(!files::exists(app.state.folders.working()));
@@ -168,9 +169,10 @@ class StartupTest : public QObject {
         QVERIFY(files::exists(app.state.folders.temporary + "keep.txt"));
         auto settings = app.settings();
         QCOMPARE(readSetting(settings, settingKeys().editorWidth), 650);
-        QCOMPARE(readSetting(settings, settingKeys().editorHeight), 500);
-        QCOMPARE(readSetting(settings, settingKeys().editorTop), 90);
-        QCOMPARE(readSetting(settings, settingKeys().editorLeft), 40);
+        // The rest as the first start's roomy place inside this screen put it.
+        QCOMPARE(readSetting(settings, settingKeys().editorHeight), place.height());
+        QCOMPARE(readSetting(settings, settingKeys().editorTop), place.y());
+        QCOMPARE(readSetting(settings, settingKeys().editorLeft), place.x());
         QVERIFY(app.desktop.errors.isEmpty());
     }
 
