@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>这是文字和软件拖存窗口</source>
-        <translation>Drop text and download links here to save them</translation>
+        <translation>Drop text, web links or text files here to store them</translation>
     </message>
     <message>
         <source>这是自动保存的锁定钮</source>
-        <translation>The auto-save lock</translation>
+        <translation>Auto-save switch (the picture shows its state): click to turn it on or off</translation>
     </message>
     <message>
         <source>一次最多收下 100 个文件，从“%s”起的文件没有收下。</source>
@@ -289,7 +289,7 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     </message>
     <message>
         <source>更改类别：</source>
-        <translation>Rename:</translation>
+        <translation>Name (a new one is added):</translation>
     </message>
     <message>
         <source>更改目录：</source>
@@ -369,11 +369,11 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     </message>
     <message>
         <source>内码转换</source>
-        <translation>Big5→GB</translation>
+        <translation>BIG5-&gt;GB</translation>
     </message>
     <message>
         <source>简→繁</source>
-        <translation>GB→Big5</translation>
+        <translation>GB-&gt;BIG5</translation>
     </message>
     <message>
         <source>重排</source>
@@ -421,7 +421,7 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     </message>
     <message>
         <source>删除后不可恢复，确认要删除吗？</source>
-        <translation>A deleted file cannot be restored. Delete it?</translation>
+        <translation>Delete “%1”? A deleted file cannot be restored.</translation>
     </message>
     <message>
         <source> 无法打开。</source>
@@ -433,7 +433,7 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     </message>
     <message>
         <source>类别框|按右键可以删除类别或调整类别上下顺序。</source>
-        <translation>Categories|Right-click to delete a category or move it up.</translation>
+        <translation>Categories|Right-click to delete a category or move it to the top.</translation>
     </message>
     <message>
         <source>浏览所有文件</source>
@@ -453,11 +453,11 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     </message>
     <message>
         <source>浏览目录并确认...</source>
-        <translation>Confirm...</translation>
+        <translation>Choose folder and confirm...</translation>
     </message>
     <message>
         <source>类别、目录改变|点击此处更改类别目录并自动添加新类别或对应目录。</source>
-        <translation>Category and folder|Click here to choose the folder and confirm: a new category is added, or the category gets the new name or folder.</translation>
+        <translation>Confirm name and folder|Click to choose the folder and confirm: a listed name gets that folder; a changed name adds a new category with it, and the old one stays.</translation>
     </message>
     <message>
         <source>加入合并列表</source>
@@ -698,7 +698,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Kestrum之编辑与设置窗口     (版本号3.3)</source>
-        <translation>Kestrum: editor and settings     (version 3.3)</translation>
+        <translation>Kestrum: editor and settings (version 3.3)</translation>
     </message>
     <message>
         <source>打开编辑与设置窗口</source>

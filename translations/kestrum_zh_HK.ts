@@ -37,11 +37,11 @@
     <name>Messages</name>
     <message>
         <source>读取IP错误:</source>
-        <translation>讀取IP錯誤:</translation>
+        <translation>讀取IP錯誤：</translation>
     </message>
     <message>
         <source>你的IP是:</source>
-        <translation>你的IP是:</translation>
+        <translation>你的IP是：</translation>
     </message>
     <message>
         <source>“%s”里从 .txt 到 (1000).txt 的文件名都已经有了。为了不覆盖任何文件，这次的文字没有保存。</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>以下类别的临时文件中有没有保存过的文字，退出时将被删除：</source>
-        <translation>以下類別的臨時文件中有沒有保存過的文字，退出時將被刪除：</translation>
+        <translation>以下類別的臨時文件中有尚未保存的文字，退出時將被刪除：</translation>
     </message>
     <message>
         <source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>类别:</source>
-        <translation>類別:</translation>
+        <translation>類別：</translation>
     </message>
     <message>
         <source>可在此填入新的类别名</source>
@@ -627,7 +627,7 @@
         <source>类别“%1”的临时文件中有没有保存过的文字，删除类别时将被删除。
 
 要把它保存到类别目录吗？</source>
-        <translation>類別「%1」的臨時文件中有沒有保存過的文字，刪除類別時將被刪除。
+        <translation>類別「%1」的臨時文件中有尚未保存的文字，刪除類別時將被刪除。
 
 要把它保存到類別目錄嗎？</translation>
     </message>

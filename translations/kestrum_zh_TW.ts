@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>不保存，退出</source>
-        <translation>不儲存，退出</translation>
+        <translation>不儲存，結束</translation>
     </message>
     <message>
         <source>返回</source>
@@ -37,11 +37,11 @@
     <name>Messages</name>
     <message>
         <source>读取IP错误:</source>
-        <translation>讀取IP錯誤:</translation>
+        <translation>讀取IP錯誤：</translation>
     </message>
     <message>
         <source>你的IP是:</source>
-        <translation>你的IP是:</translation>
+        <translation>你的IP是：</translation>
     </message>
     <message>
         <source>“%s”里从 .txt 到 (1000).txt 的文件名都已经有了。为了不覆盖任何文件，这次的文字没有保存。</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>这是文字和软件拖存窗口</source>
-        <translation>這是文字和軟體拖存視窗</translation>
+        <translation>把文字、網址或文字檔拖到這裡儲存</translation>
     </message>
     <message>
         <source>这是自动保存的锁定钮</source>
-        <translation>這是自動儲存的鎖定鈕</translation>
+        <translation>自動儲存開關：按一下切換</translation>
     </message>
     <message>
         <source>一次最多收下 100 个文件，从“%s”起的文件没有收下。</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>这次的文字没有存进类别的文件夹，已保存在本次运行的工作文件 %s 里，退出时会询问是否保存。</source>
-        <translation>這次的文字沒有存進類別的資料夾，已儲存在本次執行的工作檔案 %s 裡，退出時會詢問是否儲存。</translation>
+        <translation>這次的文字沒有存進類別的資料夾，已儲存在本次執行的工作檔案 %s 裡，結束時會詢問是否儲存。</translation>
     </message>
     <message>
         <source>这段文字有 %s MB，一次最多收下 16 MB，所以没有保存。</source>
@@ -220,11 +220,11 @@
     </message>
     <message>
         <source>退出(&amp;X)</source>
-        <translation>退出(&amp;X)</translation>
+        <translation>結束(&amp;X)</translation>
     </message>
     <message>
         <source>以下类别的临时文件中有没有保存过的文字，退出时将被删除：</source>
-        <translation>以下類別的臨時檔案中有沒有儲存過的文字，退出時將被刪除：</translation>
+        <translation>以下類別的臨時檔案中有尚未儲存的文字，結束時將被刪除：</translation>
     </message>
     <message>
         <source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>退出</source>
-        <translation>退出</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>%1
@@ -244,7 +244,7 @@
 编辑窗口的大小和位置无法保存。不保存它们就退出吗？</source>
         <translation>%1
 
-編輯視窗的大小和位置無法儲存。不儲存它們就退出嗎？</translation>
+編輯視窗的大小和位置無法儲存。不儲存它們就結束嗎？</translation>
     </message>
 </context>
 <context>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>类别:</source>
-        <translation>類別:</translation>
+        <translation>類別：</translation>
     </message>
     <message>
         <source>可在此填入新的类别名</source>
@@ -627,7 +627,7 @@
         <source>类别“%1”的临时文件中有没有保存过的文字，删除类别时将被删除。
 
 要把它保存到类别目录吗？</source>
-        <translation>類別「%1」的臨時檔案中有沒有儲存過的文字，刪除類別時將被刪除。
+        <translation>類別「%1」的臨時檔案中有尚未儲存的文字，刪除類別時將被刪除。
 
 要把它儲存到類別目錄嗎？</translation>
     </message>

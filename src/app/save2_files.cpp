@@ -55,8 +55,11 @@ void TForm2::FileListBox1Click() {
 
 void TForm2::N11Click() {
     std::string path = FileListBox1->selectedPath();
-    if (!path.empty() &&
-        desktop_.askOkCancel(tr("确认删除"), tr("删除后不可恢复，确认要删除吗？"))) {
+    // The source text is the program's own; a translation may name the file.
+    QString question = tr("删除后不可恢复，确认要删除吗？");
+    if (question.contains(QLatin1String("%1")))
+        question = question.arg(QFileInfo(toQt(path)).fileName());
+    if (!path.empty() && desktop_.askOkCancel(tr("确认删除"), question)) {
         files::remove(path); // a deletion the system refuses shows in the list
         clearViewer(RichEdit4);
     }
