@@ -190,9 +190,9 @@ class DropWindowTest : public QObject {
         QDir(toQt(app.path("cat1"))).removeRecursively();
         dropInto(QStringLiteral("third"));
         QCOMPARE(app.desktop.errors.size(), 1);
-        QVERIFY(app.editor->messagePanel->text().startsWith(
-            QStringLiteral("存入类别1的文字没有保存好")));
-        QVERIFY(app.editor->messagePanel->text().contains(app.desktop.errors[0]));
+        QString status = app.editor->messagePanel->text();
+        QVERIFY(status.startsWith(QStringLiteral("这次的文字没有存进类别1的文件夹")));
+        QVERIFY(app.desktop.errors[0].startsWith(status.section(QChar(u'：'), 1))); // the reason
         QVERIFY(!drop->Image1->toolTip().contains(QStringLiteral("已经保存在")));
     }
 

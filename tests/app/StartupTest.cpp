@@ -168,7 +168,7 @@ class StartupTest : public QObject {
         QVERIFY(!files::exists(app.state.folders.categoryWorkingFile(gb("非分类"))));
         QVERIFY(files::exists(app.state.folders.temporary + "keep.txt"));
         auto settings = app.settings();
-        QCOMPARE(readSetting(settings, settingKeys().editorWidth), 650);
+        QCOMPARE(readSetting(settings, settingKeys().editorWidth), place.width());
         // The rest as the first start's roomy place inside this screen put it.
         QCOMPARE(readSetting(settings, settingKeys().editorHeight), place.height());
         QCOMPARE(readSetting(settings, settingKeys().editorTop), place.y());
