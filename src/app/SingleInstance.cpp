@@ -54,10 +54,22 @@ bool SingleInstance::listen() {
     askRunningInstance();
     if (!start_->listener.valid())
         return false;
+    watchListener();
+    // A socket file someone removed is made again well within a later
+    // start's patience, so that start still reaches this run.
+    socketWatch_ = new QTimer(this);
+    connect(socketWatch_, &QTimer::timeout, this, [this] {
+        if (kestrum::instance::restoreSocket(*start_, folder_))
+            watchListener();
+    });
+    socketWatch_->start(2s);
+    return true;
+}
+
+void SingleInstance::watchListener() {
     notifier_ = std::make_unique<QSocketNotifier>(start_->listener.get(), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this,
             &SingleInstance::acceptWaitingStarts);
-    return true;
 }
 
 void SingleInstance::acceptWaitingStarts() {
@@ -89,6 +101,8 @@ void SingleInstance::answer(PendingStart* pending, const kestrum::instance::Requ
 }
 
 void SingleInstance::stop() {
+    delete socketWatch_;
+    socketWatch_ = nullptr;
     notifier_.reset();
     if (start_ && start_->listener.valid()) {
         start_->listener.close();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,10 +37,12 @@ class SingleInstance : public QObject {
 
   private:
     void acceptWaitingStarts();
+    void watchListener();
     void answer(class PendingStart* pending, const kestrum::instance::Request& request);
 
     std::string folder_;
     std::optional<kestrum::instance::Start> start_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    QTimer* socketWatch_ = nullptr;
     int pending_ = 0; // connections whose request line is still to come
 };

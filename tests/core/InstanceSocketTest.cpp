@@ -214,3 +214,18 @@ TEST(InstanceSocket, ASilentConnectionIsNeverWaitedFor) {
     ASSERT_TRUE(request);
     EXPECT_EQ(request->activationToken, "tok");
 }
+
+// The running one makes its socket again once the file is gone, and later
+// starts reach it as before.
+TEST(InstanceSocket, ARemovedSocketIsMadeAgainByTheRunningOne) {
+    TempDir folder;
+    auto first = instance::start(folder.path(), 0ms);
+    ASSERT_TRUE(first.listener.valid());
+    EXPECT_FALSE(instance::restoreSocket(first, folder.path()));
+    ::unlink(instance::socketPath(folder.path()).c_str());
+    EXPECT_TRUE(instance::restoreSocket(first, folder.path()));
+    EXPECT_FALSE(instance::restoreSocket(first, folder.path()));
+    std::thread holder([&] { serveOne(first.listener.get()); });
+    EXPECT_TRUE(instance::start(folder.path(), 1000ms).askedRunning);
+    holder.join();
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Later starts never run beside the running Kestrum, whatever became of its
-# socket or its folder: with the socket file removed and with the running
-# one stopped (SIGSTOP), a later start says why in a message box and ends;
+# socket or its folder: the running one makes a removed socket file again,
+# so a later start still hands over; with the running one stopped
+# (SIGSTOP) a later start says why in a message box and ends;
 # with a runtime folder too deep for a socket address it hands over; with
 # $TMPDIR/kestrum-UID planted by another user (XDG_RUNTIME_DIR unset) every
 # start takes the same folder of the user's own, so a killed run's working
@@ -40,10 +41,9 @@ stop_kestrum() { kill -KILL "$kestrum_pid"; wait "$kestrum_pid" 2>/dev/null || t
 start_kestrum
 printf 'typed' >"$private/alphatemp.txt"
 rm "$private/instance.socket"
-refused_start removed-socket
-[ "$(running)" -eq 1 ] || fail "removed socket: a second instance is running"
+handed_over removed-socket
 [ -f "$private/alphatemp.txt" ] || fail "removed socket: the working file is gone"
-echo "removed socket: the later start said why and ended"
+echo "removed socket: made again, and the later start handed over"
 
 # The running one stopped: the later start is not kept waiting for ever.
 stop_kestrum

@@ -48,7 +48,7 @@ bool sameUser(int socket) {
 
 // The lock is held: whatever socket file is there was left by a run that
 // ended without removing it, and goes.
-files::FileDescriptor listenAt(int folder, std::string_view folderPath) {
+files::FileDescriptor listenAt(int folder, std::string_view folderPath, unsigned long& bound) {
     sockaddr_un address;
     files::FileDescriptor listener(
         ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
@@ -58,8 +58,9 @@ files::FileDescriptor listenAt(int folder, std::string_view folderPath) {
     if (::lstat(address.sun_path, &info) == 0 && S_ISSOCK(info.st_mode))
         ::unlink(address.sun_path);
     if (::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener.get(), 8) != 0)
+        ::listen(listener.get(), 8) != 0 || ::lstat(address.sun_path, &info) != 0)
         return {};
+    bound = info.st_ino;
     return listener;
 }
 
@@ -135,7 +136,7 @@ Start start(std::string_view folder, std::chrono::milliseconds patience, const R
         return start;
     }
     if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) {
-        start.listener = listenAt(lock.get(), folder);
+        start.listener = listenAt(lock.get(), folder, start.socketFile);
         start.lock = std::move(lock);
         return start;
     }
@@ -158,6 +159,21 @@ Start start(std::string_view folder, std::chrono::milliseconds patience, const R
                                    "同一个文件夹，所以这次不启动；请使用正在运行的那一个。"),
                       folder);
     return start;
+}
+
+bool restoreSocket(Start& start, std::string_view folder) {
+    sockaddr_un address;
+    struct stat info {};
+    if (!start.lock.valid() || !addressOf(start.lock.get(), folder, address) ||
+        (::lstat(address.sun_path, &info) == 0 && info.st_ino == start.socketFile))
+        return false;
+    unsigned long bound = 0;
+    files::FileDescriptor listener = listenAt(start.lock.get(), folder, bound);
+    if (!listener.valid())
+        return false;
+    start.listener = std::move(listener);
+    start.socketFile = bound;
+    return true;
 }
 
 files::FileDescriptor acceptStart(int listener) {

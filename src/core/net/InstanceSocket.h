@@ -37,6 +37,7 @@ std::string requestLine(const Request& request);
 struct Start {
     files::FileDescriptor lock;     // the folder, locked by the first start for its whole run
     files::FileDescriptor listener; // its socket, non-blocking; empty when none could be made
+    unsigned long socketFile = 0;   // the inode of the socket file it is bound to
     bool askedRunning = false;      // a later start: the holder of the lock heard it
     std::string refusal;            // a later start that could not hand over: why, for the user
 };
@@ -47,6 +48,11 @@ struct Start {
 // the lock; otherwise it either handed over or carries a refusal.
 Start start(std::string_view folder, std::chrono::milliseconds patience,
             const Request& request = {});
+
+// Listens anew when the listener's socket file is gone or another file took
+// its name (someone removed it), so that later starts reach this run again;
+// true when it did. Only for the start that holds the lock.
+bool restoreSocket(Start& start, std::string_view folder);
 
 // Accepts one waiting start when it came from this user; an empty
 // descriptor when none waits or the peer is someone else.
