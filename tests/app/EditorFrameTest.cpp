@@ -14,10 +14,10 @@ class EditorFrameTest : public QObject {
     void theEditorsPlaceSurvivesCloseShowAndExit() {
         Windows app;
         app.writeSettings("[程序参数]\r\n窗口2左边=40\r\n窗口2顶部=90\r\n"
-                          "窗口2宽度=640\r\n窗口2高度=420\r\n");
+                          "窗口2宽度=760\r\n窗口2高度=420\r\n");
         app.start();
         auto* editor = app.editor;
-        const QRect stored(40, 90, 640, 420);
+        const QRect stored(40, 90, 760, 420);
         for (int show = 0; show < 3; ++show) {
             app.drop->mshowClick();
             QVERIFY(QTest::qWaitForWindowExposed(editor));
@@ -34,7 +34,7 @@ class EditorFrameTest : public QObject {
         IniFile settings = app.settings();
         QCOMPARE(settings.readInteger(gb("程序参数"), gb("窗口2左边"), 0), 40);
         QCOMPARE(settings.readInteger(gb("程序参数"), gb("窗口2顶部"), 0), 90);
-        QCOMPARE(settings.readInteger(gb("程序参数"), gb("窗口2宽度"), 0), 640);
+        QCOMPARE(settings.readInteger(gb("程序参数"), gb("窗口2宽度"), 0), 760);
         QCOMPARE(settings.readInteger(gb("程序参数"), gb("窗口2高度"), 0), 420);
     }
 
