@@ -19,6 +19,8 @@ class FileListBox : public QListWidget {
     // The highlighted file's full path; empty when none is. A list read
     // again has none until the user picks one.
     std::string selectedPath() const;
+    // The folder shown, with a final "/"; empty before the first.
+    const std::string& folder() const { return folder_; }
 
   private:
     bool fill(const std::string& folder);

@@ -202,6 +202,11 @@ void TForm2::Button1Click() {
     }
     setMessage(tr("这是%1保存目录是%2").arg(toQt(name), toQt(folder)), false);
     dropWindow_.setDropList(categoryNames());
+    // A new folder for the category the window shows: its file list turns
+    // there too, so the list, the files and the status name one category.
+    QListWidgetItem* shown = highlightedItem(ListBox1);
+    if (shown && fromQt(shown->text()) == name && !FileListBox1->setFolder(folder))
+        folderMissing();
 }
 
 // The editor keeps showing the deleted category's text, but belongs to no

@@ -114,8 +114,6 @@ const std::vector<TForm2::CommandRow>& TForm2::commandTable() {
          P::ViewerMenu, true},
         {&TForm2::m2clear, "m2clear", QT_TR_NOOP("全部清除"), "", "", &TForm2::m2clearClick,
          G::None, P::ViewerMenu, true},
-        {&TForm2::m2clear, "m2clear", QT_TR_NOOP("全部清除"), "", "", &TForm2::m2clearClick,
-         G::None, P::ViewerMenu, true},
         {&TForm2::N16, "N16", QT_TR_NOOP("字体设置"), "", "", &TForm2::N16Click, G::None,
          P::ViewerMenu, false},
         {&TForm2::m2all, "m2all", QT_TR_NOOP("全选"), "", "", &TForm2::m2allClick, G::None,

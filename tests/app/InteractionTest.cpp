@@ -1,23 +1,43 @@
 // Random sessions of what a person does with the two windows, through
-// input events only, each step checked against what the user did: the
-// editor's text goes to the category it shows and nowhere else, no file
-// goes that the user did not confirm a delete for, every capture is on
-// disk, and the settings hold the list. A failing session is shrunk to
-// the fewest steps that still fail and printed with its seed.
+// input events only. The commands are not a list of this test's: they are
+// read from the windows at every start (each entry of the editor's menu
+// bar, tool bar and context menus, of the drop window's menu, which is the
+// tray icon's too, each button of the pages and each shortcut), so a
+// command added to a window is driven without anyone adding it here.
+// Beside them a session types, selects, copies, drags and drops, and turns
+// away. After every step it checks what a user relies on:
+// - the editor shows its category's working file as it is on disk, or the
+//   window said that the text is stored nowhere;
+// - no text the user typed or captured has left the disk without a
+//   question the user answered with delete or discard;
+// - no file in a category folder was replaced or removed, nor got a twin
+//   differing in case only, without a question the user confirmed;
+// - the category list, the file list and the status bar name the same
+//   category, and the settings hold the list.
+// A failing session is shrunk to the fewest steps that still fail and
+// printed with its seed.
 //
 //   InteractionTest                    the suite's fixed seeds
 //   InteractionTest --seed N --steps K one session
 //   InteractionTest --soak SECONDS     random seeds until the time is up
 #include "AppFixture.h"
+#include "TrayIconAdapter.h"
 #include "UserInput.h"
 #include "store/CategoryTable.h"
+#include "store/Folders.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QMenuBar>
 #include <QRandomGenerator>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -27,37 +47,32 @@ using namespace kestrum;
 namespace {
 
 enum class Kind {
+    Command,
     Select,
     Type,
-    DeleteCategory,
-    CreateCategory,
-    MoveToTop,
-    CapturePaste,
+    TypeName,
+    Copy,
     CaptureDrop,
+    DropIntoEditor,
     ClickFile,
-    DeleteFile,
-    Save,
-    MoveText,
-    FocusAway,
-    ExitAndRestart,
+    FocusAway
 };
-constexpr int kKinds = 13;
+// Half of the steps are commands; the rest what a person does between them.
+const Kind kKinds[] = {Kind::Command,  Kind::Command,     Kind::Command,        Kind::Command,
+                       Kind::Command,  Kind::Command,     Kind::Command,        Kind::Command,
+                       Kind::Select,   Kind::Type,        Kind::Type,           Kind::TypeName,
+                       Kind::Copy,     Kind::CaptureDrop, Kind::DropIntoEditor, Kind::ClickFile,
+                       Kind::FocusAway};
 const char* const kKindNames[] = {
-    "select",    "type",       "delete category", "new category", "move to top",
-    "paste",     "drop",       "click file",      "delete file",  "save",
-    "move text", "focus away", "exit and restart"};
+    "command",    "select",    "type", "type a name", "copy", "drop", "drop into the editor",
+    "click file", "focus away"};
 
-// One step: what and two numbers that pick rows, answers and texts when it
-// is done, so a shorter session replays the same choices.
+// One step: what and two numbers that pick the command, rows, answers and
+// texts when it is done, so a shorter session replays the same choices.
 struct Step {
     Kind kind;
     quint32 a, b;
 };
-
-std::string describe(const Step& step) {
-    return std::string(kKindNames[int(step.kind)]) + "(" + std::to_string(step.a % 97) + ", " +
-           std::to_string(step.b % 97) + ")";
-}
 
 // Program text as the terminal shows it.
 std::string readable(const std::string& programText) {
@@ -76,6 +91,13 @@ Snapshot filesBelow(const QString& folder) {
     return out;
 }
 
+// Text with its line ends taken out: a reflow cuts lines anywhere, so a
+// word the user typed may come back broken over two.
+std::string unbroken(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
 struct Failure {
     std::string what;
 };
@@ -85,11 +107,171 @@ void check(bool holds, const std::string& what) {
         throw Failure{what};
 }
 
+// A command the windows offer, and where a person finds it.
+struct Command {
+    enum class Way { MenuBar, ToolBar, ContextMenu, DropMenu, PageButton, Shortcut };
+    Way way;
+    std::string name;          // where it is and what it is called, for the report
+    QAction* action = nullptr; // the entry, or the action the shortcut belongs to
+    QMenu* menu = nullptr;     // the menu holding the entry
+    QWidget* widget = nullptr; // right-clicked, clicked, or where the keys go
+    int page = -1;             // a page button's page
+    QKeySequence keys = {};
+};
+
+std::string label(QAction* action) {
+    QString name = action->objectName().isEmpty() ? action->text() : action->objectName();
+    return name.toStdString();
+}
+
+std::vector<QAction*> entriesOf(QMenu* menu) {
+    std::vector<QAction*> out;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            out.push_back(action);
+    return out;
+}
+
+// Every command of the two windows, read from their widgets.
+std::vector<Command> commandsOf(TForm1& drop, TForm2& editor) {
+    using W = Command::Way;
+    std::vector<Command> out;
+    for (QAction* top : editor.menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            for (QAction* entry : entriesOf(menu))
+                out.push_back({.way = W::MenuBar,
+                               .name = "menu " + menu->title().toStdString() + " > " + label(entry),
+                               .action = entry,
+                               .menu = menu});
+    for (QToolBar* bar : editor.findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (auto* button = qobject_cast<QAbstractButton*>(bar->widgetForAction(action)))
+                out.push_back({.way = W::ToolBar,
+                               .name = "tool bar > " + label(action),
+                               .action = action,
+                               .widget = button});
+    // A widget that opens a menu of its own on a right click holds that menu.
+    for (QWidget* surface : editor.findChildren<QWidget*>())
+        if (surface->contextMenuPolicy() == Qt::CustomContextMenu)
+            for (QMenu* menu : surface->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+                for (QAction* entry : entriesOf(menu))
+                    out.push_back({.way = W::ContextMenu,
+                                   .name = "right click " + surface->objectName().toStdString() +
+                                           " > " + label(entry),
+                                   .action = entry,
+                                   .menu = menu,
+                                   .widget = surface});
+    // The drop window's menu, which the tray icon opens too.
+    QMenu* trayMenu = drop.TrayIcon1 ? drop.TrayIcon1->platformIcon().contextMenu() : nullptr;
+    if (trayMenu && trayMenu->parent() != &drop)
+        qFatal("the tray icon has a menu of its own: this test does not reach its commands");
+    for (QMenu* menu : drop.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        for (QAction* entry : entriesOf(menu))
+            out.push_back({.way = W::DropMenu,
+                           .name = "drop window menu > " + label(entry),
+                           .action = entry,
+                           .menu = menu,
+                           .widget = drop.Image1});
+    QTabWidget* pages = editor.PageControl1;
+    for (int page = 0; page < pages->count(); ++page)
+        for (auto* button : pages->widget(page)->findChildren<QAbstractButton*>())
+            out.push_back({.way = W::PageButton,
+                           .name = "page " + pages->tabText(page).toStdString() + " > " +
+                                   button->text().toStdString(),
+                           .widget = button,
+                           .page = page});
+    for (QWidget* owner : editor.findChildren<QWidget*>()) {
+        if (qobject_cast<QMenu*>(owner) || qobject_cast<QToolBar*>(owner))
+            continue;
+        for (QAction* action : owner->actions())
+            if (!action->shortcut().isEmpty())
+                out.push_back({.way = W::Shortcut,
+                               .name = "keys " + action->shortcut().toString().toStdString() +
+                                       " (" + label(action) + ")",
+                               .action = action,
+                               .widget = owner,
+                               .keys = action->shortcut()});
+    }
+    for (QShortcut* shortcut : editor.findChildren<QShortcut*>())
+        out.push_back({.way = W::Shortcut,
+                       .name = "keys " + shortcut->key().toString().toStdString(),
+                       .widget = &editor,
+                       .keys = shortcut->key()});
+    return out;
+}
+
+// The commands the windows offered and those a run triggered, by name.
+std::set<std::string> offeredCommands, triggeredCommands;
+
+// The desktop's dialogs as a person answers them, and whether this step
+// asked a question that the user answered yes, delete or discard.
+class AnsweringDesktop : public RecordingDesktop {
+  public:
+    bool confirmed = false; // a yes to a question, or a replace in the save dialog
+    bool discarded = false; // an answer that lets text go: a yes to delete, or discard
+    bool stayed = false;    // the unsaved-text question was answered "stay"
+    QStringList typedNames; // what the user types into the save dialog; "" keeps its proposal
+
+    bool askOkCancel(const QString& title, const QString& text) override {
+        bool yes = RecordingDesktop::askOkCancel(title, text);
+        confirmed = confirmed || yes;
+        discarded = discarded || yes;
+        return yes;
+    }
+    UnsavedAnswer askAboutUnsaved(const QString& text, UnsavedLoss loss) override {
+        UnsavedAnswer answer = RecordingDesktop::askAboutUnsaved(text, loss);
+        discarded = discarded || answer == UnsavedAnswer::Discard;
+        confirmed = confirmed || answer != UnsavedAnswer::Stay;
+        stayed = stayed || answer == UnsavedAnswer::Stay;
+        return answer;
+    }
+    // The file dialog: the name typed in the start's folder, the default
+    // suffix added to a name without one. Whether a file is replaced is
+    // the caller's question.
+    QString chooseFileToSave(const QString& start, const QString&,
+                             const QString& defaultSuffix) override {
+        saveStarts << start;
+        if (typedNames.isEmpty())
+            return {};
+        QString typed = typedNames.takeFirst();
+        QFileInfo proposal(start);
+        bool folderOnly = start.endsWith(QLatin1Char('/'));
+        QString folder = folderOnly ? start : proposal.path();
+        QString name = typed.isEmpty() && !folderOnly ? proposal.fileName() : typed;
+        if (name.isEmpty())
+            return {};
+        if (QFileInfo(name).suffix().isEmpty())
+            name += QLatin1Char('.') + defaultSuffix;
+        return QDir(folder).filePath(name);
+    }
+    void answerWith(quint32 choice, const QStringList& openable, const QString& folder) {
+        answers = {bool(choice & 1), bool(choice & 2), bool(choice & 4)};
+        unsavedAnswers = {UnsavedAnswer((choice >> 3) % 3), UnsavedAnswer((choice >> 5) % 3)};
+        folders = {folder};
+        static const char* const typed[] = {"",        "saved", "saved.txt", "one",
+                                            "ONE.txt", "three", "Two.TXT",   "note"};
+        typedNames = {QString::fromLatin1(typed[(choice >> 7) % 8])};
+        openChoices = {openable.mid(int(choice >> 10) % std::max<int>(1, int(openable.size())))};
+        fontAnswers.clear();
+        if (choice & (1u << 13))
+            fontAnswers << QFont(QStringLiteral("DejaVu Sans"), 11);
+        confirmed = discarded = stayed = false;
+    }
+    void forgetAnswers() {
+        answers.clear();
+        unsavedAnswers.clear();
+        folders.clear();
+        typedNames.clear();
+        openChoices.clear();
+        fontAnswers.clear();
+    }
+};
+
 // The program's windows over one scratch folder, and what the user knows.
 class Session {
   public:
     Session() {
-        for (const char* sub : {"program", "tmp", "docs", "cats/a", "cats/b", "cats/c"})
+        for (const char* sub : {"program", "tmp", "docs", "cats/a", "cats/b", "cats/c", "cats/new"})
             QDir(root_.path()).mkpath(sub);
         files::replace(path("program/tuckpad.ini"),
                        gb("[类别]\r\n甲=" + path("cats/a") + "\r\n乙=" + path("cats/b") +
@@ -100,75 +282,68 @@ class Session {
     }
     ~Session() { drop_.reset(); }
 
+    // What the step did, for the report.
+    const std::string& done() const { return done_; }
+
     void run(const Step& step) {
-        Snapshot before = categoryFiles();
-        Snapshot workingBefore = workingFiles();
-        std::optional<std::string> confirmedDelete;
+        done_ = std::string(kKindNames[int(step.kind)]) + "(" + std::to_string(step.a % 97) + ", " +
+                std::to_string(step.b % 97) + ")";
+        Before before{categoryFiles(), workingFiles(), unbroken(editor_->editorText()),
+                      highlighted()};
+        desktop_.answerWith(step.b, openableFiles(),
+                            toQt(path(step.b & 16 ? "cats/new" : "cats/c")));
         switch (step.kind) {
+        case Kind::Command:
+            command(step);
+            break;
         case Kind::Select:
-            if (int row = pick(editor_->ListBox1, step.a); row >= 0) {
+            showEditor();
+            if (int row = pick(editor_->ListBox1, step.a); row >= 0)
                 input::click(editor_->ListBox1, row);
-                shown_ = fromQt(editor_->ListBox1->item(row)->text());
-            }
             break;
         case Kind::Type:
-            typeInEditor(step.a % 5 == 0 ? QString() : QStringLiteral("w%1 ").arg(step.b % 1000),
-                         step.a % 5 == 0);
+            showEditor();
+            typeInEditor(step.a % 5 == 0 ? QString() : toQt(newText("k")) + " ", step.a % 5 == 0);
             settle();
-            checkOnlyShownChanged(workingBefore);
+            checkOnlyShownChanged(before.working);
             break;
-        case Kind::DeleteCategory:
-            // The menu acts on the highlighted entry, not on the row clicked.
-            if (int row = pick(editor_->ListBox1, step.a); row >= 0) {
-                auto highlighted = editor_->ListBox1->selectedItems();
-                std::string name = highlighted.isEmpty() ? "" : fromQt(highlighted[0]->text());
-                if (input::chooseOnRow(editor_->ListBox1, row, editor_->listdel) && shown_ == name)
-                    shown_.reset();
-            }
+        case Kind::TypeName:
+            typeCategoryName(step.a);
             break;
-        case Kind::CreateCategory:
-            createCategory(step.a);
-            break;
-        case Kind::MoveToTop:
-            if (int row = pick(editor_->ListBox1, step.a); row >= 0)
-                input::chooseOnRow(editor_->ListBox1, row, editor_->listmove);
-            break;
-        case Kind::CapturePaste:
-            capturePaste(step.a);
+        case Kind::Copy: // another program puts text on the clipboard
+            copyElsewhere(step.a);
             break;
         case Kind::CaptureDrop:
-            captureDrop(step.a, step.b);
+            captureDrop(step.a);
+            break;
+        case Kind::DropIntoEditor:
+            dropIntoEditor(step.a);
             break;
         case Kind::ClickFile:
+            showEditor();
             if (int row = pick(editor_->FileListBox1, step.a); row >= 0)
                 input::click(editor_->FileListBox1, row);
             break;
-        case Kind::DeleteFile:
-            confirmedDelete = deleteFile(step.a, step.b % 2 == 0);
-            break;
-        case Kind::Save:
-            save(step.a);
-            break;
-        case Kind::MoveText:
-            moveText(step.a);
-            break;
         case Kind::FocusAway:
+            showEditor();
             input::switchAway(editor_, drop_.get());
             break;
-        case Kind::ExitAndRestart:
-            exitAndRestart(step.b % 3);
-            return;
         }
+        desktop_.forgetAnswers();
         settle();
-        checkNothingGone(before, confirmedDelete);
-        Snapshot after = categoryFiles();
-        for (const auto& [file, bytes] : before)
-            if (!after.count(file))
-                deletedTexts_.push_back(bytes);
-        checkInvariants();
+        checkStep(before);
+        if (exited_)
+            restart();
+        checkInvariants(before);
     }
 
   private:
+    struct Before {
+        Snapshot files, working;
+        std::string editorText;
+        std::optional<std::string> shown;
+    };
+
     std::string path(const std::string& relative) const {
         return fromQt(root_.path()) + "/" + relative;
     }
@@ -178,14 +353,25 @@ class Session {
         state_->folders = {path("program/"), path("tmp/"), path("docs/"), path("share/"),
                            path("config/autostart/")};
         drop_ = std::make_unique<TForm1>(*state_, desktop_);
+        exited_ = false;
+        QObject::connect(drop_.get(), &TForm1::exitFinished, [this] { exited_ = true; });
         drop_->FormCreate();
         drop_->startUp();
         editor_ = &drop_->editor();
-        chooseFromDropMenu(drop_->mshow);
+        commands_ = commandsOf(*drop_, *editor_);
+        for (const auto& command : commands_)
+            offeredCommands.insert(command.name);
+        showEditor();
         editor_->activateWindow();
         check(QTest::qWaitForWindowActive(editor_), "the editor window never became active");
-        auto shownNow = editor_->ListBox1->selectedItems();
-        shown_ = fromQt(shownNow.value(0)->text());
+    }
+
+    // The exit ran: it left no working file, and the next start shows
+    // what the user kept.
+    void restart() {
+        check(workingFiles().empty(), "the exit left working files");
+        drop_.reset();
+        start();
     }
 
     // The writes the window handed over are done, and their news told.
@@ -198,8 +384,143 @@ class Session {
         return list->count() == 0 ? -1 : int(choice % quint32(list->count()));
     }
 
-    bool chooseFromDropMenu(QAction* entry) {
-        return input::choose(input::rightClick(drop_->Image1, {5, 5}), entry);
+    // A text of the user's, known by its first word; some are one line
+    // longer than a reflow leaves it.
+    std::string newText(const char* kind, quint32 choice = 1) {
+        std::string word = kind + std::to_string(++texts_) + "q";
+        return choice % 3 == 0 ? word + " " + std::string(80, 'x') : word;
+    }
+
+    // The category the window shows: the highlighted entry of its list.
+    std::optional<std::string> highlighted() const {
+        auto selected = editor_->ListBox1->selectedItems();
+        if (selected.isEmpty())
+            return std::nullopt;
+        return fromQt(selected.first()->text());
+    }
+
+    // A person opens the editor from the drop window's menu before using it.
+    void showEditor() {
+        if (editor_->isVisible())
+            return;
+        input::choose(input::rightClick(drop_->Image1, {5, 5}), drop_->mshow);
+        editor_->activateWindow();
+        (void)QTest::qWaitForWindowActive(editor_);
+    }
+
+    QStringList openableFiles() const {
+        QStringList out;
+        for (const auto& [file, bytes] : categoryFiles())
+            out << toQt(file);
+        return out;
+    }
+
+    // Clicks `entry` in the open `menu`; a submenu opens and one of its
+    // entries, picked by `choice`, is clicked.
+    bool chooseIn(QMenu* menu, QAction* entry, quint32 choice) {
+        if (!input::choose(menu, entry))
+            return false;
+        QMenu* sub = entry->menu();
+        if (!sub)
+            return true;
+        // A submenu opens after a short delay, as under a hovering pointer.
+        if (!QTest::qWaitFor([sub] { return sub->isVisible(); }, 2000)) {
+            menu->close();
+            return false;
+        }
+        auto entries = entriesOf(sub);
+        QAction* target = entries.empty() ? nullptr : entries[choice % entries.size()];
+        if (input::choose(sub, target))
+            return true;
+        menu->close();
+        return false;
+    }
+
+    void command(const Step& step) {
+        if (commands_.empty())
+            return;
+        const Command& chosen = commands_[step.a % commands_.size()];
+        done_ = "command " + chosen.name + " (" + std::to_string(step.b % 97) + ")";
+        if (chosen.way != Command::Way::DropMenu)
+            showEditor();
+        if (trigger(chosen, step.b))
+            triggeredCommands.insert(chosen.name);
+    }
+
+    bool trigger(const Command& command, quint32 choice) {
+        using W = Command::Way;
+        // The states of the tool bar and menus as a person sees them: they
+        // are brought up to date every second.
+        editor_->refreshCommandStates();
+        switch (command.way) {
+        case W::MenuBar: {
+            QMenuBar* bar = editor_->menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(command.menu->menuAction()).center());
+            if (!QTest::qWaitFor([&] { return command.menu->isVisible(); }, 1000))
+                return false;
+            return chooseIn(command.menu, command.action, choice);
+        }
+        case W::ToolBar:
+            if (!command.widget->isEnabled())
+                return false;
+            input::click(command.widget);
+            return true;
+        case W::ContextMenu: {
+            reveal(command.widget);
+            auto* area = qobject_cast<QAbstractScrollArea*>(command.widget);
+            QWidget* under = area ? area->viewport() : command.widget;
+            QPoint at = under->rect().center();
+            auto* list = qobject_cast<QListWidget*>(command.widget);
+            if (list && list->count() > 0)
+                at = input::centreOf(list, pick(list, choice));
+            QMenu* opened = input::rightClick(under, at);
+            if (opened && opened != command.menu) {
+                opened->close();
+                return false;
+            }
+            return chooseIn(opened, command.action, choice);
+        }
+        case W::DropMenu:
+            return chooseIn(input::rightClick(drop_->Image1, {5, 5}), command.action, choice);
+        case W::PageButton: {
+            if (!openPage(command.page) || !command.widget->isEnabled())
+                return false;
+            // A check box takes a click on its box.
+            QPoint at = qobject_cast<QCheckBox*>(command.widget)
+                            ? QPoint(6, command.widget->height() / 2)
+                            : command.widget->rect().center();
+            QTest::mouseClick(command.widget, Qt::LeftButton, {}, at);
+            return true;
+        }
+        case W::Shortcut:
+            if (command.action && !command.action->isEnabled())
+                return false;
+            reveal(command.widget);
+            input::click(command.widget);
+            QTest::keySequence(command.widget, command.keys);
+            return true;
+        }
+        return false;
+    }
+
+    // A widget on a page is reached by opening its page first.
+    void reveal(QWidget* widget) {
+        QTabWidget* pages = editor_->PageControl1;
+        for (int page = 0; page < pages->count(); ++page)
+            if (pages->widget(page)->isAncestorOf(widget))
+                openPage(page);
+    }
+
+    // The page's caption above the pages is clicked.
+    bool openPage(int page) {
+        QString caption = editor_->PageControl1->tabText(page);
+        for (auto* tab : editor_->findChildren<QToolButton*>())
+            if (tab->isCheckable() && tab->text() == caption && tab->isVisible()) {
+                input::click(tab);
+                return editor_->PageControl1->currentIndex() == page;
+            }
+        return false;
     }
 
     void typeInEditor(const QString& text, bool clearAll) {
@@ -211,29 +532,26 @@ class Session {
             input::type(editor_->RichEdit2, text);
     }
 
-    void createCategory(quint32 choice) {
-        if (!input::chooseOnRow(editor_->ListBox1, 0, editor_->mlei))
+    // A new or known name in the category page's name field, which the
+    // page's button then stores.
+    void typeCategoryName(quint32 choice) {
+        showEditor();
+        if (!openPage(TForm2::CategoryPage) || !editor_->Edit1->isEnabled())
             return;
-        QString name = QStringLiteral("新%1").arg(choice % 4);
-        QString folder = toQt(path("cats/" + std::string(choice % 2 ? "a" : "new")));
-        QDir().mkpath(folder);
+        static const char* const names[] = {"新0", "新1", "甲", "丙"};
         input::click(editor_->Edit1);
         QTest::keyClick(editor_->Edit1, Qt::Key_A, Qt::ControlModifier);
-        input::type(editor_->Edit1, name);
-        desktop_.folders << folder;
-        input::click(editor_->Button1);
+        input::type(editor_->Edit1, QString::fromUtf8(names[choice % 4]));
     }
 
-    void capturePaste(quint32 choice) {
-        std::string text = "paste" + std::to_string(++captures_) + "-" + std::to_string(choice);
-        QApplication::clipboard()->setText(toQt(text));
-        if (editor_->ListBox1->count() == 0 || !chooseFromDropMenu(drop_->mpaste))
-            return;
-        recordCapture(fromQt(editor_->ListBox1->item(0)->text()), text);
+    void copyElsewhere(quint32 choice) {
+        QString text = toQt(newText("c", choice));
+        QApplication::clipboard()->setText(text);
+        desktop_.clipboard = text;
     }
 
-    void captureDrop(quint32 row, quint32 choice) {
-        std::string text = "drop" + std::to_string(++captures_) + "-" + std::to_string(choice);
+    void captureDrop(quint32 row) {
+        std::string text = newText("d");
         Drag drag(toQt(text));
         if (!drag.enter(drop_.get(), {5, 5}))
             return;
@@ -245,86 +563,23 @@ class Session {
         }
         QPoint at = list->mapTo(drop_.get(), input::centreOf(list, target));
         drag.move(drop_.get(), at);
-        std::string category = state_->captureCategory;
         drag.drop(drop_.get(), at);
-        recordCapture(category, text);
+        settle();
+        check(unbroken(diskText()).find(text) != std::string::npos,
+              "the capture " + text + " is not on disk");
     }
 
-    // Only with auto-save on is a capture kept in its category's folder.
-    void recordCapture(const std::string& category, const std::string& text) {
-        shown_ = category;
-        if (state_->autoSave)
-            kept_.push_back({category, text});
-    }
-
-    std::optional<std::string> deleteFile(quint32 row, bool ok) {
-        QListWidget* list = editor_->FileListBox1;
-        int target = pick(list, row);
-        if (target < 0)
-            return std::nullopt;
-        auto highlighted = list->selectedItems();
-        std::optional<std::string> confirmed;
-        if (ok && !highlighted.isEmpty())
-            confirmed = fromQt(highlighted.first()->text());
-        desktop_.answers = {ok};
-        input::chooseOnRow(list, target, editor_->N11);
-        desktop_.answers.clear();
-        return confirmed;
-    }
-
-    void save(quint32 choice) {
-        if (editor_->ListBox1->selectedItems().isEmpty())
-            return;
-        QString file = toQt(path("cats/b/saved" + std::to_string(choice % 5) + ".txt"));
-        if (QFileInfo::exists(file))
-            return; // the dialog would ask before replacing it
-        desktop_.saveNames = {file};
-        input::click(editor_->RichEdit2);
-        QTest::keyClick(editor_->RichEdit2, Qt::Key_S, Qt::ControlModifier);
-        desktop_.saveNames.clear();
-    }
-
-    void moveText(quint32 choice) {
-        QWidget* viewport = editor_->RichEdit2->viewport();
-        QMenu* menu = input::rightClick(viewport, viewport->rect().center());
-        if (!menu || !editor_->textmove->menuAction()->isVisible()) {
-            if (menu)
-                menu->close();
+    // Text dragged from another program into the editor's text.
+    void dropIntoEditor(quint32 choice) {
+        showEditor();
+        QWidget* area = editor_->RichEdit2->viewport();
+        Drag drag(toQt(newText("e", choice)));
+        QPoint at = area->rect().center();
+        if (!drag.enter(area, at) || drag.move(area, at) == Qt::IgnoreAction) {
+            drag.leave(area);
             return;
         }
-        auto targets = editor_->textmove->actions();
-        QAction* target = targets.value(int(choice % quint32(std::max(1, int(targets.size())))));
-        QString name = target ? target->text() : QString();
-        if (!input::choose(menu, editor_->textmove->menuAction()))
-            return;
-        // A submenu opens after a short delay, as under a hovering pointer.
-        check(QTest::qWaitFor([this] { return editor_->textmove->isVisible(); }, 2000),
-              "the submenu 转移到 did not open");
-        if (input::choose(editor_->textmove, target))
-            shown_ = fromQt(name);
-        else
-            menu->close();
-    }
-
-    void exitAndRestart(quint32 answer) {
-        auto choice = Desktop::UnsavedAnswer(answer);
-        Snapshot before = categoryFiles();
-        Snapshot working = workingFiles();
-        desktop_.unsavedAnswers = {choice};
-        desktop_.questions.clear();
-        chooseFromDropMenu(drop_->mexit);
-        desktop_.unsavedAnswers.clear();
-        checkNothingGone(before, std::nullopt);
-        if (choice == Desktop::UnsavedAnswer::Stay && !desktop_.questions.isEmpty()) {
-            desktop_.questions.clear();
-            check(workingFiles() == working, "the exit deleted before its answer");
-            return checkInvariants();
-        }
-        desktop_.questions.clear();
-        check(workingFiles().empty(), "the exit left working files");
-        drop_.reset();
-        start();
-        checkInvariants();
+        drag.drop(area, at);
     }
 
     // The categories' folders, the pseudo-category's (the program folder) among them.
@@ -344,9 +599,19 @@ class Session {
         return out;
     }
 
+    // Every file's bytes, where the user's text can be kept: the working
+    // files, the run's copies, the category folders.
+    std::string diskText() const {
+        std::string all;
+        for (const auto& [file, bytes] : filesBelow(root_.path()))
+            all += bytes + '\n';
+        return all;
+    }
+
     void checkOnlyShownChanged(const Snapshot& before) {
         Snapshot after = workingFiles();
-        std::string own = shown_ ? state_->folders.categoryWorkingFile(*shown_) : std::string();
+        auto shown = highlighted();
+        std::string own = shown ? state_->folders.categoryWorkingFile(*shown) : std::string();
         std::set<std::string> all;
         for (const auto& [file, bytes] : before)
             all.insert(file);
@@ -362,36 +627,96 @@ class Session {
             }
     }
 
-    void checkNothingGone(const Snapshot& before, const std::optional<std::string>& confirmed) {
+    // What one step may do to the disk.
+    void checkStep(const Before& before) {
         Snapshot after = categoryFiles();
-        for (const auto& [file, bytes] : before) {
-            std::string name = confirmed ? "/" + *confirmed : std::string();
-            bool allowed = confirmed && file.size() >= name.size() &&
-                           file.compare(file.size() - name.size(), std::string::npos, name) == 0;
-            check(after.count(file) || allowed,
-                  readable(file) + " disappeared without a confirmed delete");
+        // A category folder's file is replaced or removed only after a yes.
+        for (const auto& [file, bytes] : before.files) {
+            auto now = after.find(file);
+            check(desktop_.confirmed || (now != after.end() && now->second == bytes),
+                  readable(file) + (now == after.end() ? " disappeared" : " was replaced") +
+                      " without a confirmed question");
         }
+        // Nor does a new file come beside one whose name differs in case only.
+        for (const auto& [file, bytes] : after) {
+            if (before.files.count(file) || desktop_.confirmed)
+                continue;
+            QFileInfo made(toQt(file));
+            for (const auto& [other, otherBytes] : after)
+                check(other == file || QFileInfo(toQt(other)).path() != made.path() ||
+                          QFileInfo(toQt(other))
+                                  .fileName()
+                                  .compare(made.fileName(), Qt::CaseInsensitive) != 0,
+                      readable(file) + " was written beside " + readable(other));
+        }
+        // "Stay" leaves every file as it was.
+        auto names = [](const Snapshot& files) {
+            std::set<std::string> out;
+            for (const auto& [file, bytes] : files)
+                out.insert(file);
+            return out;
+        };
+        if (desktop_.stayed && !desktop_.discarded)
+            check(names(workingFiles()) == names(before.working) && after == before.files,
+                  "the answer \"stay\" did not leave the files as they were");
+        // The user's texts stay on disk, unless the user let them go: edited
+        // out of the editor that still shows their category, or a question
+        // answered delete or discard.
+        std::string disk = unbroken(diskText());
+        std::string shownNow = unbroken(editor_->editorText());
+        bool sameCategory = before.shown && before.shown == highlighted();
+        for (int n = 1; n <= texts_; ++n)
+            for (const char* kind : {"k", "c", "d", "e"}) {
+                std::string text = kind + std::to_string(n) + "q";
+                bool there = disk.find(text) != std::string::npos;
+                if (there) {
+                    onDisk_.insert(text);
+                    continue;
+                }
+                if (!onDisk_.erase(text))
+                    continue;
+                bool editedOut = sameCategory &&
+                                 before.editorText.find(text) != std::string::npos &&
+                                 shownNow.find(text) == std::string::npos;
+                check(editedOut || desktop_.discarded,
+                      "the text " + text + " left the disk without a question");
+            }
     }
 
-    void checkInvariants() {
-        // The editor shows its category's working file, as on disk.
-        if (shown_) {
-            std::string file = state_->folders.categoryWorkingFile(*shown_);
-            std::string text = editor_->editorText();
+    void checkInvariants(const Before& before) {
+        auto shown = highlighted();
+        std::string text = editor_->editorText();
+        // The editor shows its category's working file, as on disk; an
+        // editor that belongs to no category says so when its text changes.
+        if (shown) {
+            std::string file = state_->folders.categoryWorkingFile(*shown);
             bool blank = text.find_first_not_of(" \r\n\t") == std::string::npos;
-            check(files::exists(file) ? files::load(file) == text : blank,
-                  "the editor does not show " + readable(*shown_) + "'s working file");
+            std::string stored = files::exists(file) ? files::load(file) : std::string();
+            check(files::exists(file) ? stored == text : blank,
+                  "the editor shows \"" + readable(text) + "\", " + readable(*shown) +
+                      "'s working file holds \"" + readable(stored) + "\"");
+            // The file list and the status bar name that category too.
+            std::string folder =
+                withSlash(categories::folder(state_->settings, *shown, state_->folders.program));
+            check(editor_->FileListBox1->folder() == folder,
+                  "the file list shows " + readable(editor_->FileListBox1->folder()) + ", not " +
+                      readable(*shown) + "'s folder");
+        } else if (unbroken(text) != before.editorText) {
+            check(editor_->messagePanel->text() ==
+                      QCoreApplication::translate(
+                          "TForm2", "没有选中的类别：编辑的内容没有写入类别的临时文件。"),
+                  "the editor's text changed, belongs to no category, and no one said so");
         }
-        // Every capture kept in a folder is there, unless the user deleted it.
-        Snapshot stored = categoryFiles();
-        for (const auto& [category, text] : kept_) {
-            (void)category;
-            bool found = false;
-            for (const auto& [file, bytes] : stored)
-                found = found || bytes == text;
-            bool deleted =
-                std::find(deletedTexts_.begin(), deletedTexts_.end(), text) != deletedTexts_.end();
-            check(found || deleted, "the capture " + text + " is not on disk");
+        // The status bar's display of a category names it too (Confirm's
+        // report of what it stored is no display: it names what was stored).
+        QString status = editor_->messagePanel->text();
+        QString opening = QCoreApplication::translate("TForm2", "这是");
+        QString folderCaption = QCoreApplication::translate("TForm2", "  保存目录是");
+        if (status.startsWith(opening) && status.contains(folderCaption)) {
+            QString named = status.mid(opening.size()).section(folderCaption, 0, 0);
+            check(shown && named == toQt(*shown),
+                  "the status bar shows " + named.toStdString() + ", the list " +
+                      (shown ? readable(*shown) : std::string("nothing")));
         }
         // The settings parse and their category table is the list.
         auto keys = categories::names(state_->settings);
@@ -399,32 +724,40 @@ class Session {
     }
 
     QTemporaryDir root_;
-    RecordingDesktop desktop_;
+    AnsweringDesktop desktop_;
     std::unique_ptr<ProgramState> state_;
     std::unique_ptr<TForm1> drop_;
     TForm2* editor_ = nullptr;
-    std::optional<std::string> shown_; // the category the user opened last
-    std::vector<std::pair<std::string, std::string>> kept_;
-    std::vector<std::string> deletedTexts_;
-    int captures_ = 0;
+    std::vector<Command> commands_;
+    bool exited_ = false;
+    std::string done_;
+    int texts_ = 0;                // the texts typed, copied and dropped so far
+    std::set<std::string> onDisk_; // those that reached the disk
 };
 
 std::vector<Step> randomSteps(quint32 seed, int count) {
     QRandomGenerator random(seed);
     std::vector<Step> steps;
+    constexpr quint32 kinds = sizeof kKinds / sizeof kKinds[0];
     for (int i = 0; i < count; ++i)
-        steps.push_back({Kind(random.bounded(kKinds)), random.generate(), random.generate()});
+        steps.push_back({kKinds[random.bounded(kinds)], random.generate(), random.generate()});
     return steps;
 }
 
-// The failure of `steps`, or nothing when they all pass.
-std::optional<std::string> replay(const std::vector<Step>& steps) {
+// The failure of `steps`, or nothing when they all pass; `done` gets what
+// each step did.
+std::optional<std::string> replay(const std::vector<Step>& steps,
+                                  std::vector<std::string>* done = nullptr) {
     Session session;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         try {
             session.run(steps[i]);
+            if (done)
+                done->push_back(session.done());
         } catch (const Failure& failure) {
-            return "step " + std::to_string(i + 1) + " " + describe(steps[i]) + ": " + failure.what;
+            if (done)
+                done->push_back(session.done());
+            return "step " + std::to_string(i + 1) + " " + session.done() + ": " + failure.what;
         }
     }
     return std::nullopt;
@@ -452,10 +785,12 @@ bool runSeed(quint32 seed, int count) {
         return true;
     std::printf("seed %u failed: %s\n", seed, failure->c_str());
     auto shortest = shrink(steps);
+    std::vector<std::string> done;
+    auto again = replay(shortest, &done);
     std::printf("shortest failing session (%zu steps): %s\n", shortest.size(),
-                replay(shortest).value_or("").c_str());
-    for (const auto& step : shortest)
-        std::printf("  %s\n", describe(step).c_str());
+                again.value_or("").c_str());
+    for (const auto& step : done)
+        std::printf("  %s\n", step.c_str());
     return false;
 }
 
@@ -472,6 +807,12 @@ int main(int argc, char** argv) {
     int steps = args.contains("--steps") ? args.value(args.indexOf("--steps") + 1).toInt() : 50;
     int passed = 0, failed = 0;
     auto one = [&](quint32 seed) { runSeed(seed, steps) ? ++passed : ++failed; };
+    if (args.contains("--commands")) {
+        Session session;
+        for (const auto& name : offeredCommands)
+            std::printf("%s\n", name.c_str());
+        return 0;
+    }
     if (args.contains("--seed")) {
         one(args.value(args.indexOf("--seed") + 1).toUInt());
     } else if (args.contains("--soak")) {
@@ -486,6 +827,11 @@ int main(int argc, char** argv) {
         for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
             one(seed);
     }
+    std::printf("%zu of the %zu commands the windows offer were triggered\n",
+                triggeredCommands.size(), offeredCommands.size());
+    for (const auto& name : offeredCommands)
+        if (!triggeredCommands.count(name))
+            std::printf("  not triggered: %s\n", name.c_str());
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }
