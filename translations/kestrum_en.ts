@@ -246,6 +246,38 @@ Save it into each category&apos;s folder?</translation>
 
 The size and place of the editor window cannot be stored. Exit without storing them?</translation>
     </message>
+    <message>
+        <source>有的全局快捷键不能用，见“程序设置”页。</source>
+        <translation>Some global keys do not work; see the page “Settings”.</translation>
+    </message>
+    <message>
+        <source>没有第%1个类别，文字没有保存。</source>
+        <translation>There is no category %1; the text was not stored.</translation>
+    </message>
+    <message>
+        <source>没有类别</source>
+        <translation>No categories</translation>
+    </message>
+    <message>
+        <source>选择类别</source>
+        <translation>Choose a category</translation>
+    </message>
+    <message>
+        <source>不能用：要带Ctrl、Alt或Meta键</source>
+        <translation>not usable: it needs Ctrl, Alt or Meta</translation>
+    </message>
+    <message>
+        <source>不能用：不认识这个键</source>
+        <translation>not usable: an unknown key</translation>
+    </message>
+    <message>
+        <source>不能用：上面已经用了这个键</source>
+        <translation>not usable: a row above has this key</translation>
+    </message>
+    <message>
+        <source>已被桌面上的其他程序占用，请换一个键</source>
+        <translation>taken by another program on this desktop; choose another key</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -688,6 +720,42 @@ Do you want to replace it?</translation>
     <message>
         <source>找到 %1，%2，用时 %3 毫秒</source>
         <translation>%1 in %2, %3 ms</translation>
+    </message>
+    <message>
+        <source>新的快捷键</source>
+        <translation>New key</translation>
+    </message>
+    <message>
+        <source>全局快捷键：</source>
+        <translation>Global keys:</translation>
+    </message>
+    <message>
+        <source>全局快捷键|在任何程序里按这些键，把选中的文字（没有选中时是剪贴板里的文字）保存到类别里。按回车或双击更改，按Delete关闭。</source>
+        <translation>Global keys|Press these keys in any program to store the selected text (the clipboard’s when nothing is selected) in a category. Enter or a double click changes a key, Delete switches it off.</translation>
+    </message>
+    <message>
+        <source>选择类别</source>
+        <translation>Choose a category</translation>
+    </message>
+    <message>
+        <source>第%1个类别</source>
+        <translation>Category %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished">%1 (%2) {1：%2?}</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
+        <translation>This desktop lets no program take global keys of its own. In the desktop’s own keyboard settings, have a key run “kestrum --capture 2” (into the 2nd category) or “kestrum --choose”.</translation>
     </message>
 </context>
 <context>

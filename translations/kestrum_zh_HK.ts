@@ -246,6 +246,38 @@
 
 編輯窗口的大小和位置無法保存。不保存它們就退出嗎？</translation>
     </message>
+    <message>
+        <source>有的全局快捷键不能用，见“程序设置”页。</source>
+        <translation>有的全局快捷鍵不能用，見「程序設置」頁。</translation>
+    </message>
+    <message>
+        <source>没有第%1个类别，文字没有保存。</source>
+        <translation>沒有第%1個類別，文字沒有保存。</translation>
+    </message>
+    <message>
+        <source>没有类别</source>
+        <translation>沒有類別</translation>
+    </message>
+    <message>
+        <source>选择类别</source>
+        <translation>選擇類別</translation>
+    </message>
+    <message>
+        <source>不能用：要带Ctrl、Alt或Meta键</source>
+        <translation>不能用：要帶Ctrl、Alt或Meta鍵</translation>
+    </message>
+    <message>
+        <source>不能用：不认识这个键</source>
+        <translation>不能用：不認識這個鍵</translation>
+    </message>
+    <message>
+        <source>不能用：上面已经用了这个键</source>
+        <translation>不能用：上面已經用了這個鍵</translation>
+    </message>
+    <message>
+        <source>已被桌面上的其他程序占用，请换一个键</source>
+        <translation>已被桌面上的其他程序佔用，請換一個鍵</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -686,6 +718,42 @@
     <message>
         <source>找到 %1，%2，用时 %3 毫秒</source>
         <translation>找到 %1，%2，耗時 %3 毫秒</translation>
+    </message>
+    <message>
+        <source>新的快捷键</source>
+        <translation>新的快捷鍵</translation>
+    </message>
+    <message>
+        <source>全局快捷键：</source>
+        <translation>全局快捷鍵：</translation>
+    </message>
+    <message>
+        <source>全局快捷键|在任何程序里按这些键，把选中的文字（没有选中时是剪贴板里的文字）保存到类别里。按回车或双击更改，按Delete关闭。</source>
+        <translation>全局快捷鍵|在任何程序裏按這些鍵，把選中的文字（沒有選中時是剪貼板裏的文字）保存到類別裏。按回車或雙擊更改，按Delete關閉。</translation>
+    </message>
+    <message>
+        <source>选择类别</source>
+        <translation>選擇類別</translation>
+    </message>
+    <message>
+        <source>第%1个类别</source>
+        <translation>第%1個類別</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
+        <translation>這個桌面不讓程序自己佔用全局快捷鍵。可以在桌面的快捷鍵設置裏讓它運行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
     </message>
 </context>
 <context>

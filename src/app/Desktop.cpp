@@ -112,6 +112,16 @@ std::optional<QFont> QtDesktop::chooseFont(const QFont& initial) {
     return chosen ? std::optional<QFont>(font) : std::nullopt;
 }
 
+std::optional<QString> QtDesktop::selectedText() {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return std::nullopt;
+    const QMimeData* data = clipboard->mimeData(QClipboard::Selection);
+    if (!data || !data->hasText())
+        return std::nullopt;
+    return data->text();
+}
+
 std::optional<QString> QtDesktop::clipboardText() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText())

@@ -42,6 +42,9 @@ class Desktop {
     virtual std::optional<QString> clipboardText() = 0;
     // Whether it offers text, asked without taking the text over.
     virtual bool clipboardOffersText() = 0;
+    // The text selected in any program (X11's primary selection); nothing
+    // where the platform has none to read or it holds no text.
+    virtual std::optional<QString> selectedText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual void clearClipboard() = 0;
 };
@@ -61,6 +64,7 @@ class QtDesktop : public Desktop {
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::optional<QString> clipboardText() override;
     bool clipboardOffersText() override;
+    std::optional<QString> selectedText() override;
     void setClipboardText(const QString& text) override;
     void clearClipboard() override;
 };

@@ -37,7 +37,7 @@ SingleInstance::~SingleInstance() {
     stop();
 }
 
-bool SingleInstance::askRunningInstance() {
+bool SingleInstance::askRunningInstance(kestrum::instance::Request request) {
     // A start that is still on its way, or busy, gets five seconds to
     // answer. The token a Wayland launcher gave this start is the running
     // one's to use; launchers on GLib 2.74 (GNOME's, and GTK ones under
@@ -45,8 +45,9 @@ bool SingleInstance::askRunningInstance() {
     const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
     if (!token || !*token)
         token = std::getenv("DESKTOP_STARTUP_ID");
+    request.activationToken = token ? token : "";
     if (!start_)
-        start_ = kestrum::instance::start(folder_, 5s, {token ? token : ""});
+        start_ = kestrum::instance::start(folder_, 5s, request);
     return start_->askedRunning;
 }
 
@@ -97,7 +98,13 @@ void SingleInstance::answer(PendingStart* pending, const kestrum::instance::Requ
     pending->connection.acknowledge();
     pending->deleteLater();
     --pending_;
-    emit anotherStartAsked(QString::fromStdString(request.activationToken));
+    using Kind = kestrum::instance::Request::Kind;
+    if (request.kind == Kind::Capture)
+        emit captureAsked(request.category - 1);
+    else if (request.kind == Kind::Choose)
+        emit chooseAsked();
+    else
+        emit anotherStartAsked(QString::fromStdString(request.activationToken));
 }
 
 void SingleInstance::stop() {

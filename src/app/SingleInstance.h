@@ -22,7 +22,8 @@ class SingleInstance : public QObject {
     // True when another instance holds the lock and was asked to show its
     // editor; else this run holds the lock from now on, or `refusal` says
     // why it must not run.
-    bool askRunningInstance();
+    // `request`: what a later start hands over; a plain start asks for the editor.
+    bool askRunningInstance(kestrum::instance::Request request = {});
     // Why this start neither holds the lock nor handed over; empty when it may run.
     const std::string& refusal() const { return start_->refusal; }
     // Starts listening for later starts; false when this run holds no lock
@@ -34,6 +35,10 @@ class SingleInstance : public QObject {
   signals:
     // `activationToken`: what lets the editor come forward on Wayland; empty for none.
     void anotherStartAsked(const QString& activationToken);
+    // "kestrum --capture N": `index` counts from 0.
+    void captureAsked(int index);
+    // "kestrum --choose".
+    void chooseAsked();
 
   private:
     void acceptWaitingStarts();

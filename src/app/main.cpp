@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -52,24 +53,52 @@ kestrum::PrivateFolder privateFolder() {
         fromQt(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)), getuid());
 }
 
+struct CommandLine {
+    std::optional<int> exitStatus; // answered on the terminal: end with this status
+    kestrum::instance::Request request;
+};
+
+constexpr const char* kUsage =
+    "Usage: kestrum [--capture N | --choose | --help | --version]\n"
+    "Collects dragged text into categories: drag selected text onto the\n"
+    "small picture and let go over a category. A second start brings the\n"
+    "running Kestrum's editor window up.\n"
+    "  --capture N  the running Kestrum stores the selected text (else the\n"
+    "               clipboard's) in its Nth category, as a drop onto it would;\n"
+    "               Kestrum starts first when it is not running\n"
+    "  --choose     the running Kestrum opens its categories at the pointer\n"
+    "               to choose one for that capture\n"
+    "Both are for the desktop's own shortcut settings. Ctrl+Alt+1 ... 9 and\n"
+    "Ctrl+Alt+0 do the same on an X11 desktop. See kestrum(1).\n";
+
 // "--help" and "--version" are answered on the terminal, with no window;
-// nothing else on the command line is read.
-std::optional<int> answerCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
+// "--capture N" and "--choose" are requests for the running Kestrum.
+CommandLine readCommandLine(int argc, char** argv) {
+    using Kind = kestrum::instance::Request::Kind;
+    CommandLine line;
+    for (int i = 1; i < argc && !line.exitStatus; ++i) {
         std::string argument = argv[i];
         if (argument == "--version" || argument == "-v") {
             std::printf("kestrum %s\n", buildsettings::version);
-            return 0;
-        }
-        if (argument == "--help" || argument == "-h") {
-            std::printf("Usage: kestrum [--help | --version]\n"
-                        "Collects dragged text into categories: drag selected text onto the\n"
-                        "small picture and let go over a category. A second start brings the\n"
-                        "running Kestrum's editor window up. See kestrum(1).\n");
-            return 0;
+            line.exitStatus = 0;
+        } else if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            line.exitStatus = 0;
+        } else if (argument == "--choose") {
+            line.request.kind = Kind::Choose;
+        } else if (argument == "--capture") {
+            char* end = nullptr;
+            long number = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
+            if (!end || *end || number < 1 || number > kestrum::instance::kMostCategories) {
+                std::fprintf(stderr, "kestrum: --capture needs a category number from 1 to %d\n",
+                             kestrum::instance::kMostCategories);
+                line.exitStatus = 2;
+            }
+            line.request = {Kind::Capture, static_cast<int>(number), {}};
+            ++i;
         }
     }
-    return std::nullopt;
+    return line;
 }
 
 bool haveDisplay() {
@@ -82,8 +111,9 @@ bool haveDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (auto answered = answerCommandLine(argc, argv))
-        return *answered;
+    CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     if (!haveDisplay()) {
         std::fputs("Kestrum needs a desktop: no DISPLAY or WAYLAND_DISPLAY is set.\n", stderr);
         return 1;
@@ -104,7 +134,7 @@ int main(int argc, char** argv) {
     }
     state.pendingNotice = temporary.notice;
     SingleInstance instance(temporary.path);
-    if (instance.askRunningInstance())
+    if (instance.askRunningInstance(commandLine.request))
         return 0;
     if (!instance.refusal().empty()) { // another run holds the folder: never a second one in it
         std::fprintf(stderr, "%s\n", kestrum::gb18030::toUtf8(instance.refusal()).c_str());
@@ -129,6 +159,16 @@ int main(int argc, char** argv) {
         bringForward(editor, activationToken);
     };
     QObject::connect(&instance, &SingleInstance::anotherStartAsked, &dropWindow, showEditor);
+    QObject::connect(&instance, &SingleInstance::captureAsked, &dropWindow, &TForm1::captureInto);
+    QObject::connect(&instance, &SingleInstance::chooseAsked, &dropWindow, &TForm1::chooseCategory);
+    // A request that found no Kestrum running is this run's, once it is up.
+    QTimer::singleShot(0, &dropWindow, [&] {
+        using Kind = kestrum::instance::Request::Kind;
+        if (commandLine.request.kind == Kind::Capture)
+            dropWindow.captureInto(commandLine.request.category - 1);
+        else if (commandLine.request.kind == Kind::Choose)
+            dropWindow.chooseCategory();
+    });
     int status = app.exec();
     instance.stop();
     // An orderly exit leaves nothing of the run in the temporary folder.

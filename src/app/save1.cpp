@@ -35,6 +35,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 using namespace kestrum;
 
@@ -94,6 +95,7 @@ TForm1::TForm1(ProgramState& state, Desktop& desktop)
     ListBox1->hide();
 
     buildMenu();
+    buildChooseList();
 
     DropTextTarget1.Dragtypes = {true, true, true};
     DropTextTarget1.GetDataOnEnter = true;
@@ -189,6 +191,10 @@ void TForm1::startEditor() {
     started.setAttribute(Qt::WA_DontShowOnScreen, false);
     state_.editorClosed = true;
     setShowCaption(apptexts::openEditor());
+    guarded(desktop_, [this] { takeGlobalKeys(); });
+    if (std::any_of(keyNotes_.begin(), keyNotes_.end(),
+                    [](const QString& note) { return !note.isEmpty(); }))
+        started.setMessage(tr("有的全局快捷键不能用，见“程序设置”页。"), true);
     guarded(desktop_, [this] { showConnectionStatus(); });
 }
 
@@ -420,13 +426,7 @@ void TForm1::DropTextTarget1GetDropEffect(DropPoint p) {
     if (i < 0)
         return;
     ListBox1->setCurrentRow(i);
-    state_.dropIndex = i;
-    auto names = editor().categoryNames();
-    if (ListBox1->currentRow() < static_cast<int>(names.size())) {
-        state_.captureCategory = names[static_cast<std::size_t>(ListBox1->currentRow())];
-        state_.captureFolder =
-            categories::folder(state_.settings, state_.captureCategory, state_.folders.documents);
-    }
+    aimCapture(i);
 }
 
 void TForm1::DropTextTarget1Drop() {

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPoint>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -16,6 +17,7 @@
 
 class Desktop;
 class DropTargetAdapter;
+class GlobalKeyGrab;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -59,6 +61,18 @@ class TForm1 : public QWidget {
     void mshowClick();
     void mpasteClick();
     void PopupMenu1Popup();
+    // save1_keys.cpp: captures by keyboard. `index` counts from 0; a
+    // capture takes the selected text, else the clipboard's.
+    void captureInto(int index);
+    // Opens the categories at the pointer for a capture by keys.
+    void chooseCategory();
+    // Takes the global keys the settings name, giving back the ones held.
+    void takeGlobalKeys();
+    // For each global key, in command order: empty while it works, else
+    // what keeps it from working.
+    const QStringList& globalKeyNotes() const { return keyNotes_; }
+    // False where the desktop lets no program take keys of its own.
+    bool globalKeysAvailable() const;
     // The program's icon in every size it ships.
     static QIcon programIcon();
     // A skin by name: its folder from the skin file, else `fallbackFolder`.
@@ -69,6 +83,7 @@ class TForm1 : public QWidget {
     QPixmap Image6; // auto-save on
     QListWidget* ListBox1;
     QMenu* PopupMenu1;
+    QMenu* chooseList_ = nullptr; // the drop list for the keyboard
     QAction *mpaste, *mshow, *mskin, *mexit;
     std::unique_ptr<TrayIconAdapter> TrayIcon1; // gone once the exit has run
     kestrum::TDropTextTarget DropTextTarget1;
@@ -105,6 +120,8 @@ class TForm1 : public QWidget {
     void storeEditorPlace(const TForm2& editorWindow);
     void startEditor();
     void buildMenu();
+    void aimCapture(int index);
+    void buildChooseList();
 
     // save1_tray.cpp
     void createTrayIcon();
@@ -128,4 +145,6 @@ class TForm1 : public QWidget {
     QString savedHint_;
     std::unique_ptr<kestrum::DialUpQuery> dialUp_;
     std::string counterUrl_;
+    GlobalKeyGrab* keyGrab_ = nullptr; // a child of this window
+    QStringList keyNotes_;
 };

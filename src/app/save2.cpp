@@ -78,7 +78,7 @@ TForm2::~TForm2() {
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (editorEvent(watched, event))
+    if (editorEvent(watched, event) || globalKeyEvent(watched, event))
         return true;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -118,6 +118,7 @@ void TForm2::connectHandlers() {
     connectEditingHandlers();
     connectWorkingFileWriter();
     connectSkinHandlers();
+    connectGlobalKeyHandlers();
     connectSearchHandlers();
     connect(mhelp, &QAction::triggered, this, [this] { openHelpFile(); });
     connect(mabout, &QAction::triggered, this, [this] { openHelpFile(); });
@@ -303,6 +304,7 @@ void TForm2::PageControl1Change(int page) {
     if (page == SettingsPage) {
         guarded(desktop_, [this] { fillSkinList(); });
         showAutostartState();
+        showGlobalKeys();
     }
 }
 

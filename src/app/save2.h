@@ -22,6 +22,7 @@
 class Desktop;
 class HintDisplay;
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -124,6 +125,8 @@ class TForm2 : public QMainWindow {
     QCheckBox* savetf1;       // 每次自动保存
     QCheckBox* login1;        // 登录时启动: the user's autostart entry
     QCheckBox* utf81;         // 文件用UTF-8保存
+    QLabel* Label6;           // 全局快捷键：
+    QListWidget* ListBox5;    // the global keys, one row per command
     QToolBar* ToolBar1;
     TextSpinBox* SpinEdit1;
     QPlainTextEdit* RichEdit2;
@@ -273,6 +276,14 @@ class TForm2 : public QMainWindow {
     void N16Click();
     void m2allClick();
 
+    // save2_keys.cpp: the global keys on the settings page
+    void buildGlobalKeys(QBoxLayout* page);
+    void connectGlobalKeyHandlers();
+    bool globalKeyEvent(QObject* watched, QEvent* event);
+    // `portableText`: "Ctrl+Alt+2"; empty switches the key off.
+    void setGlobalKey(int row, const QString& portableText);
+    void showGlobalKeys();
+
     // save2_skins.cpp: the skin list of the settings page
     void connectSkinHandlers();
     void fillSkinList();
@@ -330,7 +341,8 @@ class TForm2 : public QMainWindow {
     QTimer* hitDrain_ = nullptr;  // takes the next portion once other events had their turn
     bool searchFinished_ = false; // the summary waits for the last portion
     QElapsedTimer searchClock_;
-    bool writeFailureShown_ = false; // a failing working file is reported once
-    QFont fontChoice_;               // FontDialog1's last choice, shared by both font commands
-    QString lastSaveName_;           // what the save dialog's name field held at its last use
+    bool writeFailureShown_ = false;   // a failing working file is reported once
+    QFont fontChoice_;                 // FontDialog1's last choice, shared by both font commands
+    QString lastSaveName_;             // what the save dialog's name field held at its last use
+    bool keysUnavailableTold_ = false; // a desktop without global keys is named once
 };

@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -189,7 +191,18 @@ void TForm2::buildSettingsPage() {
                        static_cast<QWidget*>(Label5), static_cast<QWidget*>(ListBox3)})
         settings->addWidget(w);
     ListBox3->setMinimumHeight(3 * ListBox3->fontMetrics().height() + 6); // three skins at least
-    PageControl1->addTab(settingsPage, tr("程序设置"));
+    buildGlobalKeys(settings);
+    // More than the category list leaves room for at the default size: the
+    // page scrolls (and follows the focus) rather than pushing the list up.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("settingsScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(settingsPage);
+    scroller->setMinimumWidth(settingsPage->minimumSizeHint().width() +
+                              scroller->verticalScrollBar()->sizeHint().width());
+    PageControl1->addTab(scroller, tr("程序设置"));
 }
 
 void TForm2::buildRightPanel() {

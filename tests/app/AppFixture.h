@@ -71,6 +71,8 @@ class RecordingDesktop : public Desktop {
     std::optional<QString> clipboard;
     std::optional<QString> clipboardText() override { return clipboard; }
     bool clipboardOffersText() override { return clipboard.has_value(); }
+    std::optional<QString> selection;
+    std::optional<QString> selectedText() override { return selection; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     void clearClipboard() override { clipboard.reset(); }
 };

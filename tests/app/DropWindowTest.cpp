@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMenu>
 #include <QScreen>
 #include <QWindow>
 
@@ -212,6 +213,42 @@ class DropWindowTest : public QObject {
             QVERIFY(!picture->flags().testFlag(Qt::WindowStaysOnTopHint)); // the box is still open
         }
         QVERIFY(picture->flags().testFlag(Qt::WindowStaysOnTopHint));
+    // A capture by key stores the selection where a drop onto that entry
+    // would, with the same name, bytes, status and sound; the clipboard
+    // serves when nothing is selected. The choice list is the drop list by
+    // keys: Down, Enter takes the 2nd; Esc stores nothing.
+    void aKeyCaptureStoresWhatADropOntoThatCategoryWould() {
+        Windows app;
+        app.addCategories(3);
+        app.start();
+        app.desktop.selection = QStringLiteral("Dropped line\nsecond");
+        app.desktop.clipboard = QStringLiteral("on the clipboard");
+        app.drop->captureInto(1);
+        QCOMPARE(files::load(app.path("cat1/Droppedline.txt")),
+                 std::string("Dropped line\r\nsecond"));
+        QCOMPARE(app.editor->RichEdit2->toPlainText(), QStringLiteral("Dropped line\nsecond"));
+        QCOMPARE(app.editor->ListBox1->currentRow(), 1);
+        QCOMPARE(app.editor->messagePanel->text(),
+                 QStringLiteral("这是类别1保存目录是") + toQt(app.path("cat1")));
+        QCOMPARE(app.desktop.sounds, 1);
+
+        app.desktop.selection = QString();
+        app.drop->chooseCategory();
+        auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(list);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(files::load(app.path("cat1/ontheclipboard.txt")), std::string("on the clipboard"));
+        QCOMPARE(app.editor->ListBox1->currentRow(), 1);
+
+        app.drop->chooseCategory();
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_3);
+        QVERIFY(files::exists(app.path("cat2/ontheclipboard.txt")));
+        app.drop->chooseCategory();
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        app.drop->captureInto(3); // there is no 4th
+        QCOMPARE(app.desktop.warnings.size(), 1);
+        QCOMPARE(app.desktop.sounds, 3);
     }
 
     void theLockAreaSwitchesAutoSaveAndTheRestMovesTheWindow() {

@@ -3,12 +3,15 @@
 #include "PageTabs.h"
 
 #include "TextSpinBox.h"
+#include "store/SettingKeys.h"
 #include <QCheckBox>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -43,6 +46,43 @@ class EditorWindowTest : public QObject {
         QVERIFY(!editor->Edit2->isEnabled());
     }
 
+    // On the settings page a row's key is changed by Enter and a new key,
+    // and switched off by Delete; each lands in the settings at once. A
+    // desktop that gives no keys (here, none at all) is named once.
+    void theGlobalKeysAreChangedAndSwitchedOffOnTheSettingsPage() {
+        Windows app;
+        app.start();
+        app.drop->mshowClick();
+        auto* editor = app.editor;
+        for (auto* caption : editor->findChild<PageTabs*>()->findChildren<QToolButton*>())
+            if (caption->text() == QStringLiteral("程序设置"))
+                QTest::mouseClick(caption, Qt::LeftButton);
+        QListWidget* keys = editor->ListBox5;
+        QVERIFY(keys->isVisible());
+        QCOMPARE(keys->count(), 10);
+        QCOMPARE(keys->item(1)->text(), QStringLiteral("第2个类别：Ctrl+Alt+2"));
+        QVERIFY(editor->hintPanel->text().contains(QStringLiteral("kestrum --capture")));
+        const auto& second = settingKeys().globalKeys[1];
+        keys->setCurrentRow(1);
+        QTest::keyClick(keys, Qt::Key_Return);
+        auto* edit = keys->findChild<QKeySequenceEdit*>(QStringLiteral("keyEdit1"));
+        QVERIFY(edit);
+        QTest::keyClick(edit, Qt::Key_F7, Qt::MetaModifier);
+        QTRY_COMPARE(readSetting(app.settings(), second), std::string("Meta+F7"));
+        QTRY_COMPARE(keys->item(1)->text(), QStringLiteral("第2个类别：Meta+F7"));
+        QTest::keyClick(keys, Qt::Key_Delete);
+        QCOMPARE(readSetting(app.settings(), second), std::string());
+        QCOMPARE(keys->item(1)->text(), QStringLiteral("第2个类别：关"));
+        QCOMPARE(keys->currentRow(), 1);
+        editor->hints().show(QString());
+        QTest::mouseClick(editor->findChild<PageTabs*>()->findChildren<QToolButton*>().front(),
+                          Qt::LeftButton);
+        for (auto* caption : editor->findChild<PageTabs*>()->findChildren<QToolButton*>())
+            if (caption->text() == QStringLiteral("程序设置"))
+                QTest::mouseClick(caption, Qt::LeftButton);
+        QVERIFY(!editor->hintPanel->text().contains(QStringLiteral("kestrum --capture")));
+    }
+
     // Each caption whole, on every page, the tool bar whole and the editor
     // five lines high: at the default size, at the smallest the window
     // allows, and reopened after closing with splitters stored far too
@@ -74,15 +114,23 @@ class EditorWindowTest : public QObject {
                 QCoreApplication::processEvents();
                 QWidget* page = editor->PageControl1->currentWidget();
                 QVERIFY(page->height() >= 100);
+                // A page that scrolls shows each control once scrolled to it.
+                auto* scroller = qobject_cast<QScrollArea*>(page);
+                QWidget* view = scroller ? scroller->viewport() : page;
                 for (QWidget* control : page->findChildren<QWidget*>()) {
                     bool captioned =
                         qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control);
-                    QRect shown(control->mapTo(page, QPoint(0, 0)), control->size());
-                    if (captioned && control->isVisible())
-                        QVERIFY2(control->width() >= control->sizeHint().width() &&
-                                     page->rect().contains(shown),
-                                 qPrintable(caption->text() + ": " +
-                                            control->metaObject()->className()));
+                    if (!captioned || !control->isVisible())
+                        continue;
+                    if (scroller) {
+                        scroller->ensureWidgetVisible(control, 0, 0);
+                        QCoreApplication::processEvents();
+                    }
+                    QRect shown(control->mapTo(view, QPoint(0, 0)), control->size());
+                    QVERIFY2(
+                        control->width() >= control->sizeHint().width() &&
+                            view->rect().contains(shown),
+                        qPrintable(caption->text() + ": " + control->metaObject()->className()));
                 }
             }
             int row = editor->ListBox3->fontMetrics().height();

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view kSocketName = "instance.socket";
 constexpr std::string_view kShow = "show";
+constexpr std::string_view kCapture = "capture";
+constexpr std::string_view kChoose = "choose";
 constexpr std::string_view kHeard = "ok\n";
 constexpr std::size_t kLongestToken = 255;
 constexpr std::size_t kLongestLine = kShow.size() + 1 + kLongestToken + 1;
@@ -110,15 +112,41 @@ std::string socketPath(std::string_view folder) {
     return files::nativePath(withSlash(folder) + std::string(kSocketName)).native();
 }
 
+// 1 to kMostCategories in plain decimal digits, else nothing.
+std::optional<int> categoryNumber(std::string_view digits) {
+    if (digits.empty() || digits.size() > 4 || digits.front() == '0')
+        return std::nullopt;
+    int number = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// "show [TOKEN]", "capture N" or "choose"; a line that makes no request
+// asks only for the editor, never a capture.
 Request parseRequest(std::string_view line) {
     Request request;
     std::string_view prefix = "show ";
     if (line.starts_with(prefix) && validToken(line.substr(prefix.size())))
         request.activationToken = line.substr(prefix.size());
+    if (line == kChoose)
+        request.kind = Request::Kind::Choose;
+    if (line.starts_with(std::string(kCapture) + " "))
+        if (auto number = categoryNumber(line.substr(kCapture.size() + 1))) {
+            request.kind = Request::Kind::Capture;
+            request.category = *number;
+        }
     return request;
 }
 
 std::string requestLine(const Request& request) {
+    if (request.kind == Request::Kind::Capture)
+        return std::string(kCapture) + " " + std::to_string(request.category) + "\n";
+    if (request.kind == Request::Kind::Choose)
+        return std::string(kChoose) + "\n";
     std::string line(kShow);
     if (validToken(request.activationToken))
         line.append(" ").append(request.activationToken);

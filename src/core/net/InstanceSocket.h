@@ -22,10 +22,19 @@ namespace kestrum::instance {
 // as the system names it.
 std::string socketPath(std::string_view folder);
 
-// What a later start asks of the running one; it travels as one line.
+// What a later start asks of the running one; it travels as one line: its
+// editor window (a plain start), a capture into the category numbered
+// `category` (1 for the first; "kestrum --capture N"), or the choice of a
+// category for a capture ("kestrum --choose").
 struct Request {
     std::string activationToken; // lets the editor come forward on Wayland; empty for none
+    enum class Kind { Show, Capture, Choose };
+    Kind kind = Kind::Show;
+    int category = 0; // Capture only
 };
+
+// The highest category number a request can carry.
+constexpr int kMostCategories = 9999;
 
 // The one reader of a request line (without its line end). Whatever the
 // line holds, the connection itself asks for the editor; a token that is

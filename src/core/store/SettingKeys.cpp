@@ -4,6 +4,21 @@
 #include "text/Gb18030.h"
 
 namespace kestrum {
+namespace {
+
+// The keys that capture from any program, by default Ctrl+Alt+1 ... 9 into
+// the 1st ... 9th category and Ctrl+Alt+0 for the drop list.
+std::vector<StringSetting> globalKeySettings() {
+    std::string section = gb("全局快捷键");
+    std::vector<StringSetting> keys;
+    for (int category = 1; category <= 9; ++category)
+        keys.push_back({section, gb("类别") + std::to_string(category),
+                        "Ctrl+Alt+" + std::to_string(category)});
+    keys.push_back({section, gb("选择类别"), "Ctrl+Alt+0"});
+    return keys;
+}
+
+} // namespace
 
 const SettingKeys& settingKeys() {
     static const SettingKeys keys = [] {
@@ -26,6 +41,7 @@ const SettingKeys& settingKeys() {
             {program, gb("滑杆3"), 50},
             {program, gb("滑杆4"), 200},
             {program, gb("文件用UTF-8保存"), false},
+            globalKeySettings(),
         };
     }();
     return keys;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kestrum {
 
@@ -43,6 +44,9 @@ struct SettingKeys {
     IntegerSetting viewerHeight;       // "滑杆3"
     IntegerSetting categoryListHeight; // "滑杆4"
     BoolSetting saveUtf8;              // "文件用UTF-8保存": category folders' files as UTF-8
+    // Section "全局快捷键": "类别1" ... "类别9", "选择类别", in the command
+    // order of window/GlobalKeys.h.
+    std::vector<StringSetting> globalKeys;
 };
 
 const SettingKeys& settingKeys();
