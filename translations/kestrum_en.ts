@@ -743,7 +743,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1：%2</source>
-        <translation type="unfinished">%1 (%2) {1：%2?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>关</source>
@@ -751,7 +751,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1（%2）</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>

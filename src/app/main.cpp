@@ -94,7 +94,8 @@ CommandLine readCommandLine(int argc, char** argv) {
                              kestrum::instance::kMostCategories);
                 line.exitStatus = 2;
             }
-            line.request = {Kind::Capture, static_cast<int>(number), {}};
+            line.request.kind = Kind::Capture;
+            line.request.category = static_cast<int>(number);
             ++i;
         }
     }

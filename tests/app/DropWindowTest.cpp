@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -213,6 +213,8 @@ class DropWindowTest : public QObject {
             QVERIFY(!picture->flags().testFlag(Qt::WindowStaysOnTopHint)); // the box is still open
         }
         QVERIFY(picture->flags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
     // A capture by key stores the selection where a drop onto that entry
     // would, with the same name, bytes, status and sound; the clipboard
     // serves when nothing is selected. The choice list is the drop list by

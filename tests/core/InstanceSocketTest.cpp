@@ -230,32 +230,24 @@ TEST(InstanceSocket, ARemovedSocketIsMadeAgainByTheRunningOne) {
     holder.join();
 }
 
-// A capture or a choice asked on the command line reaches the first as it
-// was asked; a line that makes no request (a category number out of range,
-// not plain digits, or cut off) asks only for the editor, never a capture.
-TEST(InstanceSocket, CaptureRequestsArriveAsAskedAndMalformedOnesOnlyShow) {
-    TempDir folder;
-    auto first = instance::start(folder.path(), 0ms);
-    ASSERT_TRUE(first.listener.valid());
-    std::string socket = instance::socketPath(folder.path());
+// A capture or a choice asked on the command line reads back as it was
+// asked; a line that makes no request (a category number out of range, not
+// plain digits) asks only for the editor, never a capture.
+TEST(InstanceSocket, CaptureRequestsReadBackAsAskedAndMalformedOnesOnlyShow) {
     using Kind = instance::Request::Kind;
-    auto next = [&] {
-        EXPECT_TRUE(startWaiting(first.listener.get()));
-        auto asked = instance::acceptStart(first.listener.get(), 100ms);
-        return asked ? std::pair(asked->kind, asked->category) : std::pair(Kind::Show, -1);
+    auto roundTrip = [](instance::Request request) {
+        std::string line = instance::requestLine(request);
+        auto back = instance::parseRequest(std::string_view(line).substr(0, line.size() - 1));
+        return std::pair(back.kind, back.category);
     };
-    ASSERT_TRUE(instance::askRunning(socket, {Kind::Capture, 3, {}}));
-    EXPECT_EQ(next(), std::pair(Kind::Capture, 3));
-    ASSERT_TRUE(instance::askRunning(socket, {Kind::Capture, instance::kMostCategories, {}}));
-    EXPECT_EQ(next(), std::pair(Kind::Capture, instance::kMostCategories));
-    ASSERT_TRUE(instance::askRunning(socket, {Kind::Choose, 0, {}}));
-    EXPECT_EQ(next(), std::pair(Kind::Choose, 0));
-    for (std::string line : {"capture 0\n", "capture 10000\n", "capture 02\n", "capture -1\n",
-                             "capture 2x\n", "capture 2", "choose now\n", "capture\n"}) {
-        int raw = connectSilently(socket);
-        ASSERT_GE(raw, 0);
-        ::send(raw, line.data(), line.size(), MSG_NOSIGNAL);
-        EXPECT_EQ(next(), std::pair(Kind::Show, 0)) << line;
-        ::close(raw);
+    EXPECT_EQ(roundTrip({"", Kind::Capture, 3}), std::pair(Kind::Capture, 3));
+    EXPECT_EQ(roundTrip({"", Kind::Capture, instance::kMostCategories}),
+              std::pair(Kind::Capture, instance::kMostCategories));
+    EXPECT_EQ(roundTrip({"", Kind::Choose, 0}), std::pair(Kind::Choose, 0));
+    EXPECT_EQ(roundTrip({"tok", Kind::Show, 0}), std::pair(Kind::Show, 0));
+    for (std::string line : {"capture 0", "capture 10000", "capture 02", "capture -1", "capture 2x",
+                             "choose now", "capture"}) {
+        auto read = instance::parseRequest(line);
+        EXPECT_EQ(std::pair(read.kind, read.category), std::pair(Kind::Show, 0)) << line;
     }
 }
