@@ -496,8 +496,11 @@ void TForm2::convertScript(script::Target target) {
         cursor.select(QTextCursor::Document);
     int from = cursor.selectionStart(), to = cursor.selectionEnd();
     unsigned version = editorVersion_;
-    auto progress = [this](int percent) {
-        setMessage(tr("简繁转换：已完成 %1%，按 Esc 取消。").arg(percent), false);
+    // Once the text changed the result will be dropped: the status then
+    // tells of that change (and whether it was stored), not of progress.
+    auto progress = [this, version](int percent) {
+        if (version == editorVersion_)
+            setMessage(tr("简繁转换：已完成 %1%，按 Esc 取消。").arg(percent), false);
     };
     progress(0);
     cancelConversion_->setEnabled(true);
@@ -511,7 +514,10 @@ void TForm2::convertScript(script::Target target) {
                     throw KestrumError(result.failure->toStdString());
                 }
                 if (version != editorVersion_) {
-                    setMessage(tr("转换期间文字有了改动：转换的结果没有用上。"), false);
+                    // Where the editor belongs to no category, its notice
+                    // that the change went nowhere is the one to keep.
+                    if (editorCategory_)
+                        setMessage(tr("转换期间文字有了改动：转换的结果没有用上。"), false);
                     return;
                 }
                 QTextCursor range(RichEdit2->document());
