@@ -35,6 +35,17 @@ inline std::string upperAscii(std::string text) {
     });
 }
 
+// The value of a hexadecimal digit, or -1 for any other character.
+inline int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // True when the two texts differ at most in the case of ASCII letters.
 inline bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && lowerAscii(std::string(a)) == lowerAscii(std::string(b));

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/UserFile.h"
+#include "text/AsciiText.h"
 #include "text/Gb18030.h"
 #include "text/Messages.h"
 #include "text/ReadFailureText.h"
@@ -17,21 +18,11 @@ namespace kestrum::drops {
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string percentDecoded(std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        int high = s[i] == '%' && i + 2 < s.size() ? hexValue(s[i + 1]) : -1;
-        int low = high >= 0 ? hexValue(s[i + 2]) : -1;
+        int high = s[i] == '%' && i + 2 < s.size() ? hexDigitValue(s[i + 1]) : -1;
+        int low = high >= 0 ? hexDigitValue(s[i + 2]) : -1;
         if (low >= 0) {
             out += static_cast<char>(high * 16 + low);
             i += 2;

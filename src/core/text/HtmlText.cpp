@@ -1,5 +1,7 @@
 #include "text/HtmlText.h"
 
+#include "text/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -45,26 +47,6 @@ int breaksAround(std::string_view name) {
                "pre",     "section", "summary", "table",      "tr",         "ul"}))
         return 1;
     return 0;
-}
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-    if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The Latin-1 entities, by their place from U+00A0 on.

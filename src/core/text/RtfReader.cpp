@@ -1,6 +1,8 @@
 #include "text/RtfReader.h"
 
+#include "text/AsciiText.h"
 #include "text/Gb18030.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <map>
@@ -28,26 +30,6 @@ struct GroupState {
     int unicodeFallback = 1; // \ucN: characters after \uN that stand in for it
     Destination destination = Destination::Text;
 };
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Groups whose content is not document text. Anything starred with \* that
 // is not listed here is skipped as well.
@@ -108,16 +90,6 @@ int codePageOfCharset(int charset, int documentPage) {
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 class Reader {
@@ -205,8 +177,8 @@ class Reader {
 
     void controlSymbol(char c) {
         if (c == '\'') {
-            int high = at_ < in_.size() ? hexValue(in_[at_]) : -1;
-            int low = at_ + 1 < in_.size() ? hexValue(in_[at_ + 1]) : -1;
+            int high = at_ < in_.size() ? hexDigitValue(in_[at_]) : -1;
+            int low = at_ + 1 < in_.size() ? hexDigitValue(in_[at_ + 1]) : -1;
             if (high < 0 || low < 0)
                 return;
             at_ += 2;
