@@ -12,8 +12,8 @@
 #    place stays as it was (Wayland tells a window nothing of its place);
 #    a dragged folder is refused and the picture comes back; a second
 #    start given an activation token (in XDG_ACTIVATION_TOKEN or, as GNOME's
-#    and KDE's launchers give it, DESKTOP_STARTUP_ID) marks or raises the
-#    editor, open or closed.
+#    and KDE's launchers give it, DESKTOP_STARTUP_ID) brings the editor
+#    forward, open or closed.
 # sway refuses to run as root: run as root, the session belongs to a user
 # the test makes for it.
 # Usage: wayland_session.sh KESTRUM WAYLAND_POINTER GTK_SOURCE OFFER_SOURCE ARTIFACTS
@@ -69,6 +69,7 @@ until_true() { # seconds, command...: true once the command is
 cat >"$work/sway.config" <<CONFIG
 xwayland enable
 no_focus [title="3.3"]
+focus_on_window_activation focus
 exec env >$work/run/session.env
 CONFIG
 start=$(date +%s)
@@ -207,8 +208,9 @@ read -r _ _ w h _ <<<"$(window name Kestrum)"
 [ "$(ls "$work/first" "$work/second" | wc -l)" = "$kept" ] || fail "the refused folder stored something"
 echo "a dragged folder is refused and the picture comes back"
 
-# A second start with a launcher's token brings the editor forward (sway
-# marks it urgent by default) after another window took the focus.
+# A second start with a launcher's token brings the editor forward after
+# another window took the focus: sway is told to focus a window whose
+# activation it grants, so the focus says whether the token was good.
 read -r x y _ <<<"$(window name Kestrum)"
 pointer move $((x + 10)) $((y + 10)); sleep 0.2
 for _ in 1 2; do pointer press left; pointer release left; done
@@ -233,10 +235,10 @@ token=$(sed -n 's/^token //p' "$work/logs/pointer.out" | tail -1)
 [ -n "$token" ] || fail "sway gave no activation token"
 run_as XDG_ACTIVATION_TOKEN="$token" "${native[@]}" "$work/program/kestrum" \
   >>"$work/logs/second-start.log" 2>&1 || fail "the second start failed"
-until_true 3 eval '[ "$(window name "$editor_title" | cut -d" " -f6-7)" != "0 0" ]' ||
-  fail "the second start neither raised nor marked the editor"
+focused() { [ "$(window name "$editor_title" | cut -d" " -f6)" = 1 ]; }
+until_true 3 focused || fail "the second start did not bring the editor forward"
 shot native-activated
-echo "the second start brought the editor forward: $(window name "$editor_title" | cut -d' ' -f6-7)"
+echo "the second start brought the editor forward"
 
 # Once more with the editor closed: the second start shows it, and the
 # activation waits until it is on the screen (sway is told not to focus
@@ -245,6 +247,11 @@ read -r x y _ <<<"$(window name Kestrum)"
 pointer move $((x + 10)) $((y + 10)); sleep 0.2
 for _ in 1 2; do pointer press left; pointer release left; done
 until_true 5 eval '[ -z "$(editor_title)" ]' || fail "a double click did not close the editor"
+# Another window has the keyboard: a token Kestrum asked for itself would be
+# refused now (its surface has no focus), so only the launcher's brings the
+# editor forward.
+run_as swaymsg -s "$SWAYSOCK" "[title=\"kestrum-gtk3-source\"] focus" >/dev/null
+sleep 0.3
 # The token comes in DESKTOP_STARTUP_ID this time, as GNOME's and KDE's
 # launchers give it.
 pointer token
@@ -252,8 +259,7 @@ token=$(sed -n 's/^token //p' "$work/logs/pointer.out" | tail -1)
 run_as DESKTOP_STARTUP_ID="$token" "${native[@]}" "$work/program/kestrum" \
   >>"$work/logs/second-start.log" 2>&1 || fail "the second start failed"
 until_true 5 eval '[ -n "$(editor_title)" ]' || fail "the second start did not show the editor"
-until_true 3 eval '[ "$(window name "$editor_title" | cut -d" " -f6-7)" != "0 0" ]' ||
-  fail "the second start showed the editor but neither raised nor marked it"
+until_true 3 focused || fail "the second start showed the editor but did not bring it forward"
 echo "the second start showed the editor and brought it forward"
 stop_kestrum
 echo "ran $(($(date +%s) - start)) s"
