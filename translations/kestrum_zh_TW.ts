@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>上一级</source>
+        <translation>上一級</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+</context>
+<context>
     <name>FileViewer</name>
     <message>
         <source>（这个 RTF 文件的格式太多，下面只显示文字，不显示格式。）

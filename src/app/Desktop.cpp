@@ -2,6 +2,7 @@
 
 #include "AppTexts.h"
 #include "CaptureSound.h"
+#include "FileChooser.h"
 #include "ProgramText.h"
 
 #include <QAbstractButton>
@@ -94,7 +95,8 @@ QString QtDesktop::chooseFolder(const QString& title) {
 }
 
 QStringList QtDesktop::chooseFilesToOpen(const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), QString(), folder, filter);
+    FileChooser chooser(folder, filter, QApplication::activeWindow());
+    return chooser.exec() == QDialog::Accepted ? chooser.chosenFiles() : QStringList();
 }
 
 QString QtDesktop::chooseFileToSave(const QString& start, const QString& filter,

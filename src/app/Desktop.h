@@ -28,7 +28,8 @@ class Desktop {
     virtual UnsavedAnswer askAboutUnsaved(const QString& text, UnsavedLoss loss) = 0;
     // A folder the user picks; empty when cancelled.
     virtual QString chooseFolder(const QString& title) = 0;
-    // Files to read, in the order the dialog gives them; empty when cancelled.
+    // Files to read (program text, where a name that is not UTF-8 keeps its
+    // bytes), in the order the dialog gives them; empty when cancelled.
     virtual QStringList chooseFilesToOpen(const QString& folder, const QString& filter) = 0;
     // A file to write, starting at `start` (a folder, or a folder and a
     // name); the dialog adds `defaultSuffix` to a name typed without one

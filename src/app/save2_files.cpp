@@ -13,6 +13,7 @@
 #include "store/ProgramState.h"
 #include "store/SettingKeys.h"
 #include "text/MergeCopy.h"
+#include "text/NativePath.h"
 #include "text/ViewedText.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ void TForm2::Button2Click() {
     QStringList chosen = desktop_.chooseFilesToOpen(
         toQt(selectedFolder()), tr("文本文件 (*.txt);;网页 (*.htm);;所有文件 (*)"));
     for (const QString& file : chosen)
-        mergeList_.push_back(files::programPath(file.toStdString()));
+        mergeList_.push_back(fromQt(file));
     showMergeList(highlightedRow(ListBox2));
 }
 
@@ -117,6 +118,6 @@ void TForm2::moveMergeEntry(ListMove move) {
 void TForm2::showMergeList(int selected) {
     ListBox2->clear();
     for (const auto& path : mergeList_)
-        ListBox2->addItem(toQt(path));
+        ListBox2->addItem(toQt(files::shownName(path)));
     ListBox2->setCurrentRow(selected);
 }

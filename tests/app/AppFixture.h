@@ -55,8 +55,11 @@ class RecordingDesktop : public Desktop {
         questions << title;
         return folders.isEmpty() ? QString() : folders.takeFirst();
     }
-    QStringList chooseFilesToOpen(const QString& folder, const QString&) override {
+    bool realFileChooser = false; // the user picks in the program's own chooser
+    QStringList chooseFilesToOpen(const QString& folder, const QString& filter) override {
         openStarts << folder;
+        if (realFileChooser)
+            return QtDesktop().chooseFilesToOpen(folder, filter);
         return openChoices.isEmpty() ? QStringList() : openChoices.takeFirst();
     }
     QString chooseFileToSave(const QString& start, const QString&, const QString&) override {

@@ -10,12 +10,15 @@
 #include <fstream>
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QThreadPool>
+#include <QTimer>
 #include <sys/stat.h>
 
 using namespace kestrum;
@@ -37,6 +40,32 @@ QStringList rows(QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+// In the open file chooser: each folder on `way` opened with a double click,
+// (a press and release, then the second click), then its last entry clicked and "Open" pressed.
+// False, the chooser closed, when an entry is not there.
+bool pickInChooser(const QStringList& way) {
+    QWidget* chooser = nullptr;
+    if (!QTest::qWaitFor([&] { return (chooser = QApplication::activeModalWidget()); }, 5000))
+        return false;
+    auto* list = chooser->findChild<QListWidget*>(QStringLiteral("chooserEntries"));
+    auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("chooserButtons"));
+    for (int step = 0; list && buttons && step < way.size(); ++step) {
+        int row = rowOf(list, way[step]);
+        if (row < 0)
+            break;
+        QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        if (step + 1 < way.size()) {
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            continue;
+        }
+        input::click(buttons->button(QDialogButtonBox::Open));
+        return true;
+    }
+    chooser->close();
+    return false;
 }
 
 // One category "类别0" with its folder, the editor open on it.
@@ -238,6 +267,27 @@ class FilePagesTest : public QObject {
         QVERIFY(!std::filesystem::exists(gbkFile));
         QCOMPARE(files::load(app.path("cat0/" + gb("啊.txt"))), std::string("utf8 name"));
         QCOMPARE(rows(list), QStringList{"啊.txt"});
+    }
+
+    // Reached in the chooser as the file list shows it: a file named in GBK
+    // in a folder named in GBK, which Qt's file dialog does not even list.
+    void aFileWhoseNameIsNotUtf8IsChosenAndMerged() {
+        FilePages app(Files{{"one.txt", "one"}});
+        std::filesystem::path folder = files::nativePath(app.path("cat0/")) / "\xB2\xE2"; // 测
+        std::filesystem::create_directory(folder);
+        // Beyond the reach of QTemporaryDir's cleanup, which decodes names as UTF-8.
+        auto removed = qScopeGuard([&] { std::filesystem::remove_all(folder); });
+        std::ofstream(folder / "\xB0\xA1.txt") << "gbk name"; // 啊.txt
+        std::ofstream(folder / "other.doc") << "not text";
+        app.desktop.realFileChooser = true;
+        bool chosen = false;
+        QTimer::singleShot(0, [&] { chosen = pickInChooser({"测/", "啊.txt"}); });
+        input::click(app.editor->Button2);
+        QVERIFY(chosen);
+        QCOMPARE(rows(app.editor->ListBox2), QStringList{toQt(app.path("cat0/")) + "测/啊.txt"});
+        app.desktop.saveNames << app.inCategory("merged.txt");
+        input::click(app.editor->Button4);
+        QCOMPARE(files::load(app.path("cat0/merged.txt")), std::string("gbk name\r\n"));
     }
 
     void mergeCopiesLineByLineIntoTheChosenFileReplacingOneThere() {

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "store/FileStore.h"
 #include "text/FolderListing.h"
+#include "text/NativePath.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -138,4 +139,17 @@ TEST(FolderListing, ListsVisibleTextFilesSortedWithoutRegardToCase) {
     ASSERT_TRUE(names);
     EXPECT_EQ(*names, (std::vector<std::string>{"A.TXT", "b.txt"}));
     EXPECT_FALSE(listTextFiles(dir.file("missing")));
+    // Every visible entry, folders first, a name that is not UTF-8 by its bytes.
+    writeBytes(dir.file("\xB0\xA1.doc"), "x");
+    auto listed = listFolder(dir.path());
+    ASSERT_TRUE(listed);
+    std::vector<std::pair<std::string, bool>> entries;
+    for (const auto& entry : *listed)
+        entries.emplace_back(files::shownName(entry.name), entry.folder);
+    EXPECT_EQ(entries, (std::vector<std::pair<std::string, bool>>{{"folder.txt", true},
+                                                                  {"A.TXT", false},
+                                                                  {"b.txt", false},
+                                                                  {"c.doc", false},
+                                                                  {"txt", false},
+                                                                  {"\xB0\xA1.doc", false}}));
 }
