@@ -289,6 +289,18 @@ The size and place of the editor window cannot be stored. Exit without storing t
         <source>已被桌面上的其他程序占用，请换一个键</source>
         <translation>taken by another program on this desktop; choose another key</translation>
     </message>
+    <message>
+        <source>拖存图片</source>
+        <translation>Drop picture</translation>
+    </message>
+    <message>
+        <source>类别列表</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>松开鼠标时指针下的类别收下拖来的文字。</source>
+        <translation>The category under the pointer when you let go receives the dragged text.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -767,6 +779,122 @@ Do you want to replace it?</translation>
     <message>
         <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
         <translation>This desktop lets no program take global keys of its own. In the desktop’s own keyboard settings, have a key run “kestrum --capture 2” (into the 2nd category) or “kestrum --choose”.</translation>
+    </message>
+    <message>
+        <source>全局快捷键</source>
+        <translation>Global keys</translation>
+    </message>
+    <message>
+        <source>当前类别和消息</source>
+        <translation>The current category and messages</translation>
+    </message>
+    <message>
+        <source>指针下的控件的说明</source>
+        <translation>What the control under the pointer does</translation>
+    </message>
+    <message>
+        <source>类别列表</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>文件列表</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>当前类别目录里的文件，选中的显示在下面的查看框里。</source>
+        <translation>The files in the current category&apos;s folder; the selected one shows in the viewer below.</translation>
+    </message>
+    <message>
+        <source>类别名</source>
+        <translation>Category name</translation>
+    </message>
+    <message>
+        <source>默认目录</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>类别的保存目录，用下面的按钮更改。</source>
+        <translation>The category&apos;s folder; change it with the button below.</translation>
+    </message>
+    <message>
+        <source>选择要合并的文件，加到列表的末尾。</source>
+        <translation>Choose files to merge and add them to the end of the list.</translation>
+    </message>
+    <message>
+        <source>把列表里的文件按顺序合并，存为一个新文件。</source>
+        <translation>Merge the list&apos;s files in order and save them as a new file.</translation>
+    </message>
+    <message>
+        <source>清空合并列表，文件本身不动。</source>
+        <translation>Empty the merge list; the files themselves stay.</translation>
+    </message>
+    <message>
+        <source>合并列表</source>
+        <translation>Merge list</translation>
+    </message>
+    <message>
+        <source>要合并的文件，按右键可以调整顺序。</source>
+        <translation>The files to merge; right-click to change their order.</translation>
+    </message>
+    <message>
+        <source>保存拖来的文字时发出声音。</source>
+        <translation>Play a sound when dropped text is stored.</translation>
+    </message>
+    <message>
+        <source>每次拖存时把文字另存为类别目录里的一个文件。</source>
+        <translation>Also store each capture as a file of its own in the category&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>登录桌面时自动启动Kestrum。</source>
+        <translation>Start Kestrum when you log in to the desktop.</translation>
+    </message>
+    <message>
+        <source>类别目录里的文件用UTF-8编码保存，不用GB18030。</source>
+        <translation>Save the files in the categories&apos; folders as UTF-8 rather than GB18030.</translation>
+    </message>
+    <message>
+        <source>程序换肤</source>
+        <translation>Skins</translation>
+    </message>
+    <message>
+        <source>拖存图片的外观，选中即换。</source>
+        <translation>The drop picture&apos;s look, changed as soon as one is selected.</translation>
+    </message>
+    <message>
+        <source>每行字数</source>
+        <translation>Characters per line</translation>
+    </message>
+    <message>
+        <source>编辑框</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>文件查看框</source>
+        <translation>File viewer</translation>
+    </message>
+    <message>
+        <source>文件列表里选中的文件的内容。</source>
+        <translation>The text of the file selected in the file list.</translation>
+    </message>
+    <message>
+        <source>在所有类别的文件里找这段文字（Ctrl+Shift+F）。</source>
+        <translation>Find this text in the files of every category (Ctrl+Shift+F).</translation>
+    </message>
+    <message>
+        <source>只找大小写完全相同的文字。</source>
+        <translation>Find only text with the same upper and lower case.</translation>
+    </message>
+    <message>
+        <source>简体字和繁体字当作同一个字来找。</source>
+        <translation>Find simplified and traditional characters alike.</translation>
+    </message>
+    <message>
+        <source>搜索结果</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>找到的行，回车或双击在查看框里显示它所在的文件。</source>
+        <translation>The lines found; Enter or a double click shows their file in the viewer.</translation>
     </message>
 </context>
 <context>

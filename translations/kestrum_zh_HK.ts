@@ -289,6 +289,18 @@
         <source>已被桌面上的其他程序占用，请换一个键</source>
         <translation>已被桌面上的其他程序佔用，請換一個鍵</translation>
     </message>
+    <message>
+        <source>拖存图片</source>
+        <translation>拖存圖片</translation>
+    </message>
+    <message>
+        <source>类别列表</source>
+        <translation>類別列表</translation>
+    </message>
+    <message>
+        <source>松开鼠标时指针下的类别收下拖来的文字。</source>
+        <translation>鬆開鼠標時指針下的類別收下拖來的文字。</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -765,6 +777,122 @@
     <message>
         <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
         <translation>這個桌面不讓程序自己佔用全局快捷鍵。可以在桌面的快捷鍵設置裏讓它運行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
+    </message>
+    <message>
+        <source>全局快捷键</source>
+        <translation>全局快捷鍵</translation>
+    </message>
+    <message>
+        <source>当前类别和消息</source>
+        <translation>當前類別和消息</translation>
+    </message>
+    <message>
+        <source>指针下的控件的说明</source>
+        <translation>指針下的控件的説明</translation>
+    </message>
+    <message>
+        <source>类别列表</source>
+        <translation>類別列表</translation>
+    </message>
+    <message>
+        <source>文件列表</source>
+        <translation>文件列表</translation>
+    </message>
+    <message>
+        <source>当前类别目录里的文件，选中的显示在下面的查看框里。</source>
+        <translation>當前類別目錄裏的文件，選中的顯示在下面的查看框裏。</translation>
+    </message>
+    <message>
+        <source>类别名</source>
+        <translation>類別名</translation>
+    </message>
+    <message>
+        <source>默认目录</source>
+        <translation>默認目錄</translation>
+    </message>
+    <message>
+        <source>类别的保存目录，用下面的按钮更改。</source>
+        <translation>類別的保存目錄，用下面的按鈕更改。</translation>
+    </message>
+    <message>
+        <source>选择要合并的文件，加到列表的末尾。</source>
+        <translation>選擇要合併的文件，加到列表的末尾。</translation>
+    </message>
+    <message>
+        <source>把列表里的文件按顺序合并，存为一个新文件。</source>
+        <translation>把列表裏的文件按順序合併，存為一個新文件。</translation>
+    </message>
+    <message>
+        <source>清空合并列表，文件本身不动。</source>
+        <translation>清空合併列表，文件本身不動。</translation>
+    </message>
+    <message>
+        <source>合并列表</source>
+        <translation>合併列表</translation>
+    </message>
+    <message>
+        <source>要合并的文件，按右键可以调整顺序。</source>
+        <translation>要合併的文件，按右鍵可以調整順序。</translation>
+    </message>
+    <message>
+        <source>保存拖来的文字时发出声音。</source>
+        <translation>保存拖來的文字時發出聲音。</translation>
+    </message>
+    <message>
+        <source>每次拖存时把文字另存为类别目录里的一个文件。</source>
+        <translation>每次拖存時把文字另存為類別目錄裏的一個文件。</translation>
+    </message>
+    <message>
+        <source>登录桌面时自动启动Kestrum。</source>
+        <translation>登錄桌面時自動啓動Kestrum。</translation>
+    </message>
+    <message>
+        <source>类别目录里的文件用UTF-8编码保存，不用GB18030。</source>
+        <translation>類別目錄裏的文件用UTF-8編碼保存，不用GB18030。</translation>
+    </message>
+    <message>
+        <source>程序换肤</source>
+        <translation>程序換膚</translation>
+    </message>
+    <message>
+        <source>拖存图片的外观，选中即换。</source>
+        <translation>拖存圖片的外觀，選中即換。</translation>
+    </message>
+    <message>
+        <source>每行字数</source>
+        <translation>每行字數</translation>
+    </message>
+    <message>
+        <source>编辑框</source>
+        <translation>編輯框</translation>
+    </message>
+    <message>
+        <source>文件查看框</source>
+        <translation>文件查看框</translation>
+    </message>
+    <message>
+        <source>文件列表里选中的文件的内容。</source>
+        <translation>文件列表裏選中的文件的內容。</translation>
+    </message>
+    <message>
+        <source>在所有类别的文件里找这段文字（Ctrl+Shift+F）。</source>
+        <translation>在所有類別的文件裏找這段文字（Ctrl+Shift+F）。</translation>
+    </message>
+    <message>
+        <source>只找大小写完全相同的文字。</source>
+        <translation>只找大小寫完全相同的文字。</translation>
+    </message>
+    <message>
+        <source>简体字和繁体字当作同一个字来找。</source>
+        <translation>簡體字和繁體字當作同一個字來找。</translation>
+    </message>
+    <message>
+        <source>搜索结果</source>
+        <translation>搜索結果</translation>
+    </message>
+    <message>
+        <source>找到的行，回车或双击在查看框里显示它所在的文件。</source>
+        <translation>找到的行，回車或雙擊在查看框裏顯示它所在的文件。</translation>
     </message>
 </context>
 <context>

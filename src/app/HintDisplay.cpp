@@ -30,6 +30,9 @@ QString HintDisplay::longPart(const QString& hint) {
 void HintDisplay::setHint(QWidget* widget, const QString& hint) {
     widget->setProperty(kHintProperty, hint);
     widget->setToolTip(shortPart(hint));
+    // A screen reader says the whole explanation, which the pointer shows
+    // only on the hint panel.
+    widget->setAccessibleDescription(longPart(hint));
 }
 
 void HintDisplay::setHint(QAction* action, const QString& hint) {

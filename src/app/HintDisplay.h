@@ -9,7 +9,7 @@ class QWidget;
 
 // Hints of the form "short|long": the short part is the tooltip, the long
 // part goes to the editor's hint panel while the pointer is over the
-// control, in either window.
+// control, in either window, and is the control's accessible description.
 class HintDisplay : public QObject {
     Q_OBJECT
   public:

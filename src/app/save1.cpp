@@ -86,12 +86,19 @@ TForm1::TForm1(ProgramState& state, Desktop& desktop)
     Image1->move(0, 0);
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
+    // Its hint, which follows the pointer and the last capture, is also what
+    // a screen reader says of it; before the pointer comes, the first one.
+    Image1->setAccessibleName(tr("拖存图片"));
+    windowHint_ = toQt(dropwindow::pictureHint(0));
+    Image1->setToolTip(currentHint());
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setItemDelegate(new DropListDelegate(ListBox1));
+    ListBox1->setAccessibleName(tr("类别列表"));
+    ListBox1->setAccessibleDescription(tr("松开鼠标时指针下的类别收下拖来的文字。"));
     ListBox1->hide();
 
     buildMenu();

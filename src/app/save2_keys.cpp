@@ -65,6 +65,7 @@ void TForm2::buildGlobalKeys(QBoxLayout* page) {
     Label6 = new QLabel(tr("全局快捷键："));
     ListBox5 = new QListWidget;
     ListBox5->setObjectName(QStringLiteral("ListBox5"));
+    ListBox5->setAccessibleName(tr("全局快捷键"));
     HintDisplay::setHint(ListBox5,
                          tr("全局快捷键|在任何程序里按这些键，把选中的文字（没有选中时是剪贴板"
                             "里的文字）保存到类别里。按回车或双击更改，按Delete关闭。"));

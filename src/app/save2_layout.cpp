@@ -46,6 +46,9 @@ void TForm2::buildLayout() {
     messagePanel->setFixedWidth(100);
     hintPanel = new QLabel(this);
     hintPanel->setMinimumWidth(1); // it gives way to the message rather than lie over it
+    // Their names are what they show; the descriptions say what that is.
+    messagePanel->setAccessibleDescription(tr("当前类别和消息"));
+    hintPanel->setAccessibleDescription(tr("指针下的控件的说明"));
     statusBar()->setFixedHeight(18);
     statusBar()->addWidget(messagePanel);
     statusBar()->addWidget(hintPanel, 1);
@@ -87,6 +90,7 @@ void TForm2::buildLeftPanel() {
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFont(programFont(13));
     ListBox1->setMinimumHeight(30);
+    ListBox1->setAccessibleName(tr("类别列表"));
     HintDisplay::setHint(ListBox1, tr("类别框|按右键可以删除类别或调整类别上下顺序。"));
     Splitter4->setCollapsible(0, true);
 
@@ -108,6 +112,9 @@ void TForm2::buildLeftPanel() {
 
     FileListBox1 = new FileListBox;
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setAccessibleName(tr("文件列表"));
+    FileListBox1->setAccessibleDescription(
+        tr("当前类别目录里的文件，选中的显示在下面的查看框里。"));
     PageControl1->addTab(FileListBox1, tr("浏览所有文件"));
     buildCategoryPage();
     buildMergePage();
@@ -134,11 +141,14 @@ void TForm2::buildCategoryPage() {
     Label1 = new QLabel(tr("类别:"));
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setAccessibleName(tr("类别名"));
     HintDisplay::setHint(Edit1, tr("可在此填入新的类别名"));
     Label2 = new QLabel(tr("默认目录："));
     Edit2 = new QLineEdit;
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setEnabled(false);
+    Edit2->setAccessibleName(tr("默认目录"));
+    Edit2->setAccessibleDescription(tr("类别的保存目录，用下面的按钮更改。"));
     Button1 = new QPushButton(tr("浏览目录并确认..."));
     HintDisplay::setHint(Button1,
                          tr("类别、目录改变|点击此处更改类别目录并自动添加新类别或对应目录。"));
@@ -161,14 +171,19 @@ void TForm2::buildMergePage() {
     auto* merge = new QVBoxLayout(mergePage);
     merge->setSpacing(0);
     Button2 = new QPushButton(tr("加入合并列表"));
+    Button2->setAccessibleDescription(tr("选择要合并的文件，加到列表的末尾。"));
     Button4 = new QPushButton(tr("合并"));
+    Button4->setAccessibleDescription(tr("把列表里的文件按顺序合并，存为一个新文件。"));
     Button3 = new QPushButton(tr("清除合并列表"));
+    Button3->setAccessibleDescription(tr("清空合并列表，文件本身不动。"));
     for (QPushButton* b : {Button2, Button4, Button3}) {
         b->setFixedHeight(17);
         merge->addWidget(b);
     }
     ListBox2 = new QListWidget;
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setAccessibleName(tr("合并列表"));
+    ListBox2->setAccessibleDescription(tr("要合并的文件，按右键可以调整顺序。"));
     merge->addWidget(ListBox2);
     PageControl1->addTab(mergePage, tr("文件合并"));
 }
@@ -182,10 +197,16 @@ void TForm2::buildSettingsPage() {
     savetf1 = new QCheckBox(tr("每次自动保存"));
     login1 = new QCheckBox(tr("登录时启动"));
     utf81 = new QCheckBox(tr("文件用UTF-8保存"));
+    sound1->setAccessibleDescription(tr("保存拖来的文字时发出声音。"));
+    savetf1->setAccessibleDescription(tr("每次拖存时把文字另存为类别目录里的一个文件。"));
+    login1->setAccessibleDescription(tr("登录桌面时自动启动Kestrum。"));
+    utf81->setAccessibleDescription(tr("类别目录里的文件用UTF-8编码保存，不用GB18030。"));
     sound1->setChecked(true);
     savetf1->setChecked(true);
     Label5 = new QLabel(tr("程序换肤："));
     ListBox3 = new QListWidget;
+    ListBox3->setAccessibleName(tr("程序换肤"));
+    ListBox3->setAccessibleDescription(tr("拖存图片的外观，选中即换。"));
     for (QWidget* w : {static_cast<QWidget*>(sound1), static_cast<QWidget*>(savetf1),
                        static_cast<QWidget*>(login1), static_cast<QWidget*>(utf81),
                        static_cast<QWidget*>(Label5), static_cast<QWidget*>(ListBox3)})
@@ -223,6 +244,7 @@ void TForm2::buildRightPanel() {
     SpinEdit1 = new TextSpinBox;
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setFixedWidth(49);
+    SpinEdit1->setAccessibleName(tr("每行字数"));
     const QString perLine = tr("指重排时每行多少个全角汉字（相当两个英文字母）。");
     HintDisplay::setHint(Panel4, perLine);
     HintDisplay::setHint(Label3, perLine);
@@ -239,10 +261,13 @@ void TForm2::buildRightPanel() {
     RichEdit2 = new QPlainTextEdit(Splitter2);
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setFont(programFont(15));
+    RichEdit2->setAccessibleName(tr("编辑框"));
     HintDisplay::setHint(RichEdit2, tr("|按右键可以编辑、保存内容、整理文件、调整界面等。"));
     RichEdit4 = new QPlainTextEdit(Splitter2);
     RichEdit4->setObjectName(QStringLiteral("RichEdit4"));
     RichEdit4->setFont(programFont(15));
+    RichEdit4->setAccessibleName(tr("文件查看框"));
+    RichEdit4->setAccessibleDescription(tr("文件列表里选中的文件的内容。"));
     Splitter2->setStretchFactor(0, 1);
     Splitter2->setStretchFactor(1, 0);
     column->addWidget(Splitter2, 1);

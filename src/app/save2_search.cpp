@@ -42,12 +42,18 @@ void TForm2::buildSearchPage() {
     Edit3 = new QLineEdit;
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setPlaceholderText(tr("要找的文字"));
+    Edit3->setAccessibleName(tr("要找的文字"));
+    Edit3->setAccessibleDescription(tr("在所有类别的文件里找这段文字（Ctrl+Shift+F）。"));
     exactCase1 = new QCheckBox(tr("区分大小写"));
     anyScript1 = new QCheckBox(tr("简体繁体都找（头发也找到頭髮）"));
     anyScript1->setObjectName(QStringLiteral("anyScript1"));
+    exactCase1->setAccessibleDescription(tr("只找大小写完全相同的文字。"));
+    anyScript1->setAccessibleDescription(tr("简体字和繁体字当作同一个字来找。"));
     anyScript1->setChecked(true);
     ListBox4 = new QListWidget;
     ListBox4->setObjectName(QStringLiteral("ListBox4"));
+    ListBox4->setAccessibleName(tr("搜索结果"));
+    ListBox4->setAccessibleDescription(tr("找到的行，回车或双击在查看框里显示它所在的文件。"));
     for (QWidget* w : {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(exactCase1),
                        static_cast<QWidget*>(anyScript1), static_cast<QWidget*>(ListBox4)})
         column->addWidget(w);
