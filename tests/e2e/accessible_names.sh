@@ -7,18 +7,11 @@
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 qt_source=$2
 source "$(dirname "$0")/desktop.sh" "$3" "$1"
-background /usr/libexec/at-spi-bus-launcher --launch-immediately
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-here=$(dirname "$0")
-click_named() {
-  local at
-  at=$(/usr/bin/python3 "$here/accessible_place.py" Kestrum "$1") || fail "no control named $1"
-  xdotool mousemove $at click 1
-}
+accessibility
 nameless=0
 check() { # WHAT: every showing control of both windows has a name
   echo "== $1"
-  /usr/bin/python3 "$here/accessible_names.py" Kestrum || { nameless=$((nameless + 1)); shot "nameless-$1"; }
+  /usr/bin/python3 "$e2e_dir/accessible_names.py" Kestrum || { nameless=$((nameless + 1)); shot "nameless-$1"; }
 }
 
 mkdir -p "$work/first" "$work/second"

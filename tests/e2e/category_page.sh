@@ -7,20 +7,14 @@
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 qt_source=$2
 source "$(dirname "$0")/desktop.sh" "$3" "$1"
-background /usr/libexec/at-spi-bus-launcher --launch-immediately
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-click_named() {
-  local at
-  at=$(/usr/bin/python3 "$(dirname "$0")/accessible_place.py" Kestrum "$1") || fail "no control named $1"
-  xdotool mousemove $at click 1
-}
+accessibility
 
 mkdir -p "$work/c1" "$work/inbox"
 echo "first note" >"$work/c1/note.txt"
 settings $'[程序参数]\n窗口顶部=300\n窗口左边=900\n[类别]\n第一类='"$work/c1"
 start_kestrum
 
-xdotool mousemove 905 310 click 3; sleep 0.5; xdotool key Down Return; sleep 1.5
+click_named 拖存图片 3; sleep 0.5; xdotool key Down Return; sleep 1.5
 xdotool search --sync --onlyvisible --pid "$kestrum_pid" --name '3[.]3' >/dev/null
 shot page-files
 page=1

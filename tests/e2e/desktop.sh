@@ -55,6 +55,24 @@ drag() {
   sleep 1
 }
 
+# Kestrum's controls on the accessibility bus (AT-SPI), so the test finds
+# them by their names wherever the layout puts them. Called before
+# start_kestrum, in a script run in its own session bus (dbus-run-session).
+accessibility() {
+  background /usr/libexec/at-spi-bus-launcher --launch-immediately
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Clicks the middle of Kestrum's showing control NAME with BUTTON (1 unless
+# given), COUNT times in a row (once unless given).
+click_named() { # NAME [BUTTON [COUNT]]
+  local at
+  at=$(/usr/bin/python3 "$e2e_dir/accessible_place.py" Kestrum "$1") || fail "no control named $1"
+  # shellcheck disable=SC2086
+  xdotool mousemove $at click --repeat "${3:-1}" --delay 80 "${2:-1}"
+}
+
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 display=":$((200 + RANDOM % 600))"
 while [ -e "/tmp/.X${display#:}-lock" ]; do display=":$((200 + RANDOM % 600))"; done
 background Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp

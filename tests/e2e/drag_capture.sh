@@ -3,8 +3,10 @@
 # program onto its second category, open and close the editor from the
 # menu, exit from the menu; then look at what is left on disk.
 # Usage: drag_capture.sh KESTRUM QT_SOURCE ARTIFACTS
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 source_program=$2
 source "$(dirname "$0")/desktop.sh" "$3" "$1"
+accessibility
 
 mkdir -p "$work/first" "$work/second"
 settings $'[程序参数]\n窗口顶部=300\n窗口左边=600\n[类别]\n第一类='"$work/first"$'\n第二类='"$work/second"
@@ -33,7 +35,7 @@ sleep 0.5
 
 # Menu: open the editor, close it, exit.
 editor_shown() { xdotool search --all --onlyvisible --pid "$kestrum_pid" --name '3[.]3' >/dev/null; }
-open_menu() { xdotool mousemove 605 310 click 3; sleep 0.5; }
+open_menu() { click_named 拖存图片 3; sleep 0.5; }
 open_menu; xdotool key Down Return; sleep 1
 editor_shown || fail "the editor did not open"
 shot editor-open

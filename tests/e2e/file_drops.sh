@@ -7,8 +7,8 @@
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 source_script=$2 reader=$3
 source "$(dirname "$0")/desktop.sh" "$4" "$1"
-background /usr/libexec/at-spi-bus-launcher --launch-immediately
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GIO_USE_VFS=local
+accessibility
+export GIO_USE_VFS=local
 
 mkdir -p "$work/first" "$work/second" "$work/files/a folder"
 printf '文件里的第一行\n第二行\n' >"$work/files/长 note.txt"
@@ -45,7 +45,7 @@ shot text-file-dropped
 echo "a text file is stored as its text"
 
 # The editor shows the status bar the refusals are told on.
-xdotool mousemove 605 310 click 3; sleep 0.5; xdotool key Down Return; sleep 1
+click_named 拖存图片 3; sleep 0.5; xdotool key Down Return; sleep 1
 for name in picture.png "a folder"; do
   drag_file "$name"
   [ "$(stored)" -eq 1 ] || fail "$name was stored"

@@ -5,7 +5,9 @@
 # pointer has gone some way), and tuckpad.ini then holds the place the
 # window manager put the window at, as X11 reports it.
 # Usage: move_drop_window.sh KESTRUM ARTIFACTS
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 source "$(dirname "$0")/desktop.sh" "$2" "$1"
+accessibility
 
 settings $'[程序参数]\n窗口顶部=300\n窗口左边=600\n是否自动保存=1'
 start_kestrum
@@ -19,9 +21,9 @@ editor_shown() { xdotool search --all --onlyvisible --pid "$kestrum_pid" --name 
 sleep 1
 [ "$(place)" = 600,300 ] || fail "the drop window starts at $(place)"
 
-xdotool mousemove 610 310 click --repeat 2 --delay 80 1; sleep 1
+click_named 拖存图片 1 2; sleep 1
 editor_shown || fail "a double click on the picture did not open the editor"
-xdotool mousemove 610 310 click --repeat 2 --delay 80 1; sleep 1
+click_named 拖存图片 1 2; sleep 1
 ! editor_shown || fail "a second double click did not close the editor"
 [ "$(place)" = 600,300 ] || fail "the clicks moved the window to $(place)"
 
