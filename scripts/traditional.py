@@ -5,7 +5,8 @@ Traditional Chinese by OpenCC, then applies the reviewed corrections.
 traditional.py FILE.ts OPENCC_CONFIG FIXES LANGUAGE
 
 FIXES holds lines "LANGUAGE<tab>OpenCC's text<tab>the right text" ("*" for
-every language); each replaces a text inside a translation. Lines starting
+every language); each replaces a text inside a translation. A fourth field
+limits the line to the messages of that disambiguation. Lines starting
 with "#" are comments.
 """
 import subprocess
@@ -25,6 +26,34 @@ def convert(texts, config):
     return parts
 
 
+def text_of(element):
+    """The element's text with the characters lupdate writes as <byte>."""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            parts.append(chr(int(child.get("value")[1:], 16)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
+def set_text(element, text):
+    """The element's text, its control characters as <byte> elements: an
+    XML reader would turn a carriage return written as it is into a line
+    feed."""
+    for child in list(element):
+        element.remove(child)
+    element.text = ""
+    last = None
+    for c in text:
+        if ord(c) < 0x20 and c not in "\n\t":
+            last = ET.SubElement(element, "byte", value="x%x" % ord(c))
+            last.tail = ""
+        elif last is None:
+            element.text += c
+        else:
+            last.tail += c
+
+
 def fixes(path, language):
     pairs = []
     with open(path, encoding="utf-8") as lines:
@@ -32,9 +61,9 @@ def fixes(path, language):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
-            which, wrong, right = line.split("\t")
+            which, wrong, right, *case = line.split("\t")
             if which in ("*", language):
-                pairs.append((wrong, right))
+                pairs.append((wrong, right, case[0] if case else None))
     return pairs
 
 
@@ -43,20 +72,23 @@ def main():
     tree = ET.parse(ts)
     messages = tree.getroot().iter("message")
     messages = [m for m in messages]
-    sources = [m.find("source").text or "" for m in messages]
+    sources = [text_of(m.find("source")) for m in messages]
     corrections = fixes(fixes_path, language)
     for message, text in zip(messages, convert(sources, config)):
-        for wrong, right in corrections:
-            text = text.replace(wrong, right)
+        comment = message.find("comment")
+        case = comment.text if comment is not None else None
+        for wrong, right, only in corrections:
+            if only is None or only == case:
+                text = text.replace(wrong, right)
         translation = message.find("translation")
         if message.get("numerus") == "yes":
             # Chinese has the one form for every count.
             for form in list(translation):
                 translation.remove(form)
             translation.text = None
-            ET.SubElement(translation, "numerusform").text = text
+            set_text(ET.SubElement(translation, "numerusform"), text)
         else:
-            translation.text = text
+            set_text(translation, text)
         translation.attrib.pop("type", None)
     tree.write(ts, encoding="utf-8", xml_declaration=True)
 

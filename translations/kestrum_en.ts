@@ -123,10 +123,6 @@
         <translation>Drop text, web links or text files here to store them</translation>
     </message>
     <message>
-        <source>这是自动保存的锁定钮</source>
-        <translation>Auto-save switch (the picture shows its state): click to turn it on or off</translation>
-    </message>
-    <message>
         <source>一次最多收下 100 个文件，从“%s”起的文件没有收下。</source>
         <translation>At most 100 files are taken at a time; the files from “%s” on were not taken.</translation>
     </message>
@@ -217,6 +213,20 @@
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>非分类</source>
+        <translation>Uncategorized</translation>
+    </message>
+    <message>
+        <source>这是自动保存的锁定钮</source>
+        <comment>auto-save on</comment>
+        <translation>Auto-save is on: click here to turn it off</translation>
+    </message>
+    <message>
+        <source>这是自动保存的锁定钮</source>
+        <comment>auto-save off</comment>
+        <translation>Auto-save is off: click here to turn it on</translation>
     </message>
 </context>
 <context>
@@ -424,11 +434,11 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     </message>
     <message>
         <source>内码转换</source>
-        <translation>BIG5-&gt;GB</translation>
+        <translation>Big5→GB</translation>
     </message>
     <message>
         <source>简→繁</source>
-        <translation>GB-&gt;BIG5</translation>
+        <translation>GB→Big5</translation>
     </message>
     <message>
         <source>重排</source>
@@ -895,6 +905,14 @@ Do you want to replace it?</translation>
     <message>
         <source>找到的行，回车或双击在查看框里显示它所在的文件。</source>
         <translation>The lines found; Enter or a double click shows their file in the viewer.</translation>
+    </message>
+    <message>
+        <source>BIG5-&gt;GB</source>
+        <translation>Big5→GB</translation>
+    </message>
+    <message>
+        <source>GB-&gt;BIG5</source>
+        <translation>GB→Big5</translation>
     </message>
 </context>
 <context>

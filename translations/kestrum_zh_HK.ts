@@ -123,10 +123,6 @@
         <translation>這是文字和軟件拖存窗口</translation>
     </message>
     <message>
-        <source>这是自动保存的锁定钮</source>
-        <translation>這是自動保存的鎖定鈕</translation>
-    </message>
-    <message>
         <source>一次最多收下 100 个文件，从“%s”起的文件没有收下。</source>
         <translation>一次最多收下 100 個文件，從「%s」起的文件沒有收下。</translation>
     </message>
@@ -164,7 +160,7 @@
     </message>
     <message>
         <source>已经保存在%1<byte value="xd"/>保存目录是%2</source>
-        <translation>已經保存在%1</translation>
+        <translation>已經保存在%1<byte value="xd"/>保存目錄是%2</translation>
     </message>
     <message>
         <source>这次的文字没有存进%1的文件夹：%2</source>
@@ -172,7 +168,7 @@
     </message>
     <message>
         <source>这是%1保存目录是%2</source>
-        <translation>這是%1保存目錄是%2</translation>
+        <translation>這是「%1」，保存目錄是 %2</translation>
     </message>
     <message>
         <source>存入%1的文字没有保存好：%2</source>
@@ -217,6 +213,20 @@
     <message>
         <source>%1（%2）</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>非分类</source>
+        <translation>未分類</translation>
+    </message>
+    <message>
+        <source>这是自动保存的锁定钮</source>
+        <comment>auto-save on</comment>
+        <translation>自動保存已開啟：按一下關閉</translation>
+    </message>
+    <message>
+        <source>这是自动保存的锁定钮</source>
+        <comment>auto-save off</comment>
+        <translation>自動保存已關閉：按一下開啟</translation>
     </message>
 </context>
 <context>
@@ -424,11 +434,11 @@
     </message>
     <message>
         <source>内码转换</source>
-        <translation>內碼轉換</translation>
+        <translation>Big5→GB</translation>
     </message>
     <message>
         <source>简→繁</source>
-        <translation>簡→繁</translation>
+        <translation>GB→Big5</translation>
     </message>
     <message>
         <source>重排</source>
@@ -714,11 +724,11 @@
     </message>
     <message>
         <source>这是%1  保存目录是%2</source>
-        <translation>這是%1  保存目錄是%2</translation>
+        <translation>這是「%1」，保存目錄是 %2</translation>
     </message>
     <message>
         <source>这是%1保存目录是%2</source>
-        <translation>這是%1保存目錄是%2</translation>
+        <translation>這是「%1」，保存目錄是 %2</translation>
     </message>
     <message numerus="yes">
         <source>%n 处</source>
@@ -893,6 +903,14 @@
     <message>
         <source>找到的行，回车或双击在查看框里显示它所在的文件。</source>
         <translation>找到的行，回車或雙擊在查看框裏顯示它所在的文件。</translation>
+    </message>
+    <message>
+        <source>BIG5-&gt;GB</source>
+        <translation>Big5→GB</translation>
+    </message>
+    <message>
+        <source>GB-&gt;BIG5</source>
+        <translation>GB→Big5</translation>
     </message>
 </context>
 <context>

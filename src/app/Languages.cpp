@@ -38,8 +38,8 @@ void load(QCoreApplication& app, const QString& name, const QString& folder) {
         delete translator;
 }
 
-std::string coreTranslation(const char* context, const char* utf8) {
-    return QCoreApplication::translate(context, utf8).toStdString();
+std::string coreTranslation(const char* context, const char* utf8, const char* disambiguation) {
+    return QCoreApplication::translate(context, utf8, disambiguation).toStdString();
 }
 
 } // namespace

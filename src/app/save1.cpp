@@ -2,6 +2,7 @@
 
 #include "AppTexts.h"
 #include "CaptureView.h"
+#include "CategoryItems.h"
 #include "Desktop.h"
 #include "DropTargetAdapter.h"
 #include "HintDisplay.h"
@@ -89,7 +90,7 @@ TForm1::TForm1(ProgramState& state, Desktop& desktop)
     // Its hint, which follows the pointer and the last capture, is also what
     // a screen reader says of it; before the pointer comes, the first one.
     Image1->setAccessibleName(tr("拖存图片"));
-    windowHint_ = toQt(dropwindow::pictureHint(0));
+    windowHint_ = toQt(dropwindow::pictureHint(0, state_.autoSave));
     Image1->setToolTip(currentHint());
 
     ListBox1 = new QListWidget(this);
@@ -309,7 +310,7 @@ bool TForm1::settleUnsavedTexts(TForm2& editorWindow) {
         return true;
     QString names;
     for (const auto& name : pending)
-        names += QStringLiteral("\n    ") + toQt(name);
+        names += QStringLiteral("\n    ") + shownCategory(name);
     QString question = tr("以下类别的临时文件中有没有保存过的文字，退出时将被删除：") + names +
                        tr("\n\n要把它们保存到各自的类别目录吗？");
     switch (desktop_.askAboutUnsaved(question, Desktop::UnsavedLoss::Exit)) {
@@ -360,7 +361,7 @@ void TForm1::setShowCaption(const QString& caption) {
 void TForm1::setDropList(const std::vector<std::string>& names) {
     ListBox1->clear();
     for (const auto& name : names)
-        ListBox1->addItem(toQt(name));
+        addCategoryItem(ListBox1, name);
 }
 
 void TForm1::showStatePicture() {
@@ -487,13 +488,19 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, QPoint p, QPoint globalPoin
         PopupMenu1->popup(globalPoint);
     else if (button == Qt::LeftButton && !dropwindow::inLockArea(p.x(), width()))
         windowMove_.pressed({globalPoint.x(), globalPoint.y()}, {x(), y()});
-    else if (button == Qt::LeftButton)
+    else if (button == Qt::LeftButton) {
         switchAutoSave();
+        showPictureHint(p.x()); // the switch's hint tells the new state
+    }
 }
 
 void TForm1::Image1MouseMove(QPoint p, QPoint globalPoint, Qt::MouseButtons buttons) {
     moveWithPointer(globalPoint, buttons & Qt::LeftButton);
-    windowHint_ = toQt(dropwindow::pictureHint(p.x()));
+    showPictureHint(p.x());
+}
+
+void TForm1::showPictureHint(int x) {
+    windowHint_ = toQt(dropwindow::pictureHint(x, state_.autoSave));
     Image1->setToolTip(currentHint());
     if (editor_)
         editor_->hints().show(currentHint());

@@ -107,6 +107,7 @@ class TForm1 : public QWidget {
     void DropTextTarget1Drop();
     void Image1MouseDown(Qt::MouseButton button, QPoint point, QPoint globalPoint);
     void Image1MouseMove(QPoint point, QPoint globalPoint, Qt::MouseButtons buttons);
+    void showPictureHint(int x);
     void Image1MouseUp(Qt::MouseButton button);
     void moveWithPointer(QPoint globalPoint, bool leftHeld);
     bool startSystemMove();

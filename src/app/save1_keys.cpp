@@ -5,6 +5,7 @@
 
 #include "AppTexts.h"
 #include "CaptureView.h"
+#include "CategoryItems.h"
 #include "Desktop.h"
 #include "GlobalKeyGrab.h"
 #include "ProgramFont.h"
@@ -58,7 +59,7 @@ void TForm1::chooseCategory() {
     auto names = editor().categoryNames();
     chooseList_->clear();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        QString name = toQt(names[i]).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QString name = shownCategory(names[i]).replace(QLatin1Char('&'), QStringLiteral("&&"));
         QString caption = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(name) : name;
         QAction* entry = chooseList_->addAction(caption);
         entry->setData(static_cast<int>(i));

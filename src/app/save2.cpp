@@ -52,10 +52,6 @@ int storedOr(const IniFile& settings, const IntegerSetting& setting, int roomy) 
     return readSetting(settings, setting);
 }
 
-int byteLength(const QString& text) {
-    return static_cast<int>(fromQt(text).size());
-}
-
 } // namespace
 
 TForm2::TForm2(ProgramState& state, TForm1& dropWindow, Desktop& desktop)
@@ -146,23 +142,29 @@ void TForm2::connectHandlers() {
 void TForm2::setMessage(const QString& text, bool resize) {
     messagePanel->setText(text);
     messagePanel->setToolTip(text); // whole, where the panel is too narrow for it
-    if (resize)
-        fitMessagePanel();
+    fitMessagePanel(resize);
 }
 
-// Seven pixels per byte of its text, as far as the status bar leaves the
-// hint panel room to be read: kHintRoom, but no less than a quarter of the
-// bar and no more than half, beside the bar's own margins.
-void TForm2::fitMessagePanel() {
+// As wide as its text, in the interface's font and script, as far as the
+// status bar leaves the hint panel room to be read: kHintRoom, but no less
+// than a quarter of the bar and no more than half, beside the bar's own
+// margins. A message that keeps the panel's width (`shrink` false) still
+// widens it: a message is shown whole wherever there is room for it.
+void TForm2::fitMessagePanel(bool shrink) {
     constexpr int kBarMargins = 16;
+    constexpr int kTextMargin = 4;
     int bar = statusBar()->width();
     int most = bar - std::clamp(kHintRoom, bar / 4, bar / 2) - kBarMargins;
-    messagePanel->setFixedWidth(std::min(7 * byteLength(messagePanel->text()), most));
+    int text = messagePanel->fontMetrics().horizontalAdvance(messagePanel->text());
+    int wanted = text > 0 ? text + kTextMargin : 0;
+    if (!shrink)
+        wanted = std::max(wanted, messagePanel->width());
+    messagePanel->setFixedWidth(std::min(wanted, most));
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    fitMessagePanel();
+    fitMessagePanel(true);
 }
 
 void TForm2::showWorkingFile(const std::string& category, const std::string& programText) {

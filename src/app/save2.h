@@ -217,7 +217,7 @@ class TForm2 : public QMainWindow {
     static int heightForLines(const QFrame* box, int lines);
     void tellPendingNotice();
     void selectPage(Page page);
-    void fitMessagePanel();
+    void fitMessagePanel(bool shrink);
     void PageControl1Change(int page);
 
     // save2_categories.cpp: the category list and the category page

@@ -3,6 +3,7 @@
 // the confirm button.
 #include "save2.h"
 
+#include "CategoryItems.h"
 #include "Desktop.h"
 #include "ListSelection.h"
 #include "ProgramText.h"
@@ -57,7 +58,7 @@ void TForm2::connectCategoryHandlers() {
 std::vector<std::string> TForm2::categoryNames() const {
     std::vector<std::string> names;
     for (int i = 0; i < ListBox1->count(); ++i)
-        names.push_back(fromQt(ListBox1->item(i)->text()));
+        names.push_back(categoryOf(ListBox1->item(i)));
     return names;
 }
 
@@ -87,7 +88,7 @@ std::string TForm2::selectedFolder() const {
     QListWidgetItem* selected = highlightedItem(ListBox1);
     if (!selected)
         return state_.folders.program;
-    return categories::folder(state_.settings, fromQt(selected->text()), state_.folders.program);
+    return categories::folder(state_.settings, categoryOf(selected), state_.folders.program);
 }
 
 void TForm2::showTimeFill() {
@@ -96,17 +97,17 @@ void TForm2::showTimeFill() {
         QSignalBlocker quiet(ListBox1);
         ListBox1->clear();
         for (const auto& name : categories::names(state_.settings))
-            ListBox1->addItem(toQt(name));
+            addCategoryItem(ListBox1, name);
     }
     if (ListBox1->count() == 0) {
-        ListBox1->addItem(toQt(keys.pseudoCategory));
+        addCategoryItem(ListBox1, keys.pseudoCategory);
         categories::write(state_.settings, keys.pseudoCategory, state_.folders.unsortedFolder());
     }
     dropWindow_.setDropList(categoryNames());
     // A drop index past a list that has since become shorter selects its last entry.
     int index = std::clamp(state_.dropIndex, 0, ListBox1->count() - 1);
     selectCategory(index);
-    std::string name = fromQt(ListBox1->item(index)->text());
+    std::string name = categoryOf(ListBox1->item(index));
     showCategory(name);
     selectPage(FilePage);
     if (!FileListBox1->setFolder(selectedFolder()))
@@ -118,9 +119,9 @@ void TForm2::showTimeFill() {
 // The category's name and folder into the page's fields and the message panel.
 void TForm2::showCategory(const std::string& name) {
     std::string folder = categories::folder(state_.settings, name, state_.folders.program);
-    Edit1->setText(toQt(name));
+    Edit1->setText(shownCategory(name));
     Edit2->setText(toQt(folder));
-    setMessage(tr("这是%1  保存目录是%2").arg(toQt(name), toQt(folder)), true);
+    setMessage(tr("这是%1  保存目录是%2").arg(shownCategory(name), toQt(folder)), true);
 }
 
 void TForm2::loadWorkingFile(const std::string& name) {
@@ -167,7 +168,7 @@ void TForm2::ListBox1Open() {
     QListWidgetItem* selected = highlightedItem(ListBox1);
     if (!selected)
         return;
-    std::string name = fromQt(selected->text());
+    std::string name = categoryOf(selected);
     selectPage(FilePage);
     showCategory(name);
     loadWorkingFile(name);
@@ -187,7 +188,9 @@ void TForm2::Button1Click() {
     QString picked = desktop_.chooseFolder(tr("选择保存目录"));
     if (!picked.isEmpty())
         Edit2->setText(picked);
-    std::string name = fromQt(Edit1->text());
+    // The shown name of the pseudo-category, left in the box or typed, is
+    // that category: it keeps its stored name.
+    std::string name = categories::storedName(fromQt(Edit1->text()));
     std::string folder = fromQt(Edit2->text());
     auto names = categoryNames();
     bool known = std::find(names.begin(), names.end(), name) != names.end();
@@ -198,14 +201,14 @@ void TForm2::Button1Click() {
     categories::write(state_.settings, name, folder);
     if (!known) {
         QSignalBlocker quiet(ListBox1);
-        ListBox1->addItem(toQt(name));
+        addCategoryItem(ListBox1, name);
     }
-    setMessage(tr("这是%1保存目录是%2").arg(toQt(name), toQt(folder)), false);
+    setMessage(tr("这是%1保存目录是%2").arg(shownCategory(name), toQt(folder)), false);
     dropWindow_.setDropList(categoryNames());
     // A new folder for the category the window shows: its file list turns
     // there too, so the list, the files and the status name one category.
     QListWidgetItem* shown = highlightedItem(ListBox1);
-    if (shown && fromQt(shown->text()) == name && !FileListBox1->setFolder(folder))
+    if (shown && categoryOf(shown) == name && !FileListBox1->setFolder(folder))
         folderMissing();
 }
 
@@ -213,9 +216,9 @@ void TForm2::Button1Click() {
 // category any more: nothing typed there reaches another one's working file.
 void TForm2::listdelClick() {
     QListWidgetItem* selected = highlightedItem(ListBox1);
-    if (!selected || selected->text().isEmpty())
+    if (!selected || categoryOf(selected).empty())
         return;
-    std::string name = fromQt(selected->text());
+    std::string name = categoryOf(selected);
     if (!settleUnsavedBeforeDelete(name))
         return;
     categories::remove(state_.settings, name);
@@ -250,7 +253,7 @@ bool TForm2::settleUnsavedBeforeDelete(const std::string& name) {
         return true;
     QString question = tr("类别“%1”的临时文件中有没有保存过的文字，删除类别时将被删除。\n\n"
                           "要把它保存到类别目录吗？")
-                           .arg(toQt(name));
+                           .arg(shownCategory(name));
     switch (desktop_.askAboutUnsaved(question, Desktop::UnsavedLoss::DeleteCategory)) {
     case Desktop::UnsavedAnswer::Stay:
         return false;

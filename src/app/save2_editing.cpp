@@ -4,6 +4,7 @@
 #include "save2.h"
 
 #include "BusyCursor.h"
+#include "CategoryItems.h"
 #include "Desktop.h"
 #include "FileViewer.h"
 #include "HintDisplay.h"
@@ -83,10 +84,10 @@ const std::vector<TForm2::CommandRow>& TForm2::commandTable() {
          &TForm2::mcopyclearClick, G::ClearClipboard, P::EditorMenu, false},
         {&TForm2::msave1, "msave1", QT_TR_NOOP("保存"), "", QT_TR_NOOP("保存内容"),
          &TForm2::msaveClick, G::Text, P::ToolBar, false},
-        {&TForm2::BIG5GB, "BIG5GB", QT_TR_NOOP("内码转换"), "", "BIG5->GB", &TForm2::BIG5GBClick,
-         G::None, P::ToolBar, false},
-        {&TForm2::GBBIG5, "GBBIG5", QT_TR_NOOP("简→繁"), "", "GB->BIG5", &TForm2::GBBIG5Click,
-         G::None, P::ToolBar, false},
+        {&TForm2::BIG5GB, "BIG5GB", QT_TR_NOOP("内码转换"), "", QT_TR_NOOP("BIG5->GB"),
+         &TForm2::BIG5GBClick, G::None, P::ToolBar, false},
+        {&TForm2::GBBIG5, "GBBIG5", QT_TR_NOOP("简→繁"), "", QT_TR_NOOP("GB->BIG5"),
+         &TForm2::GBBIG5Click, G::None, P::ToolBar, false},
         {&TForm2::mfile1, "mfile1", QT_TR_NOOP("重排"), "",
          QT_TR_NOOP("段落重排|自行设置请先在右边填写每行字数。"), &TForm2::mfileClick, G::Text,
          P::ToolBar, false},
@@ -100,9 +101,9 @@ const std::vector<TForm2::CommandRow>& TForm2::commandTable() {
          &TForm2::N4Click, G::None, P::ToolBar, false},
         {&TForm2::N22, "N22", QT_TR_NOOP("保存"), "", "", &TForm2::msaveClick, G::None, P::EditMenu,
          true},
-        {&TForm2::GBBIG51, "GBBIG51", "GB->BIG5", "", "", &TForm2::GBBIG5Click, G::None,
+        {&TForm2::GBBIG51, "GBBIG51", QT_TR_NOOP("GB->BIG5"), "", "", &TForm2::GBBIG5Click, G::None,
          P::EditMenu, false},
-        {&TForm2::BIG5GB1, "BIG5GB1", "BIG5->GB", "", "", &TForm2::BIG5GBClick, G::None,
+        {&TForm2::BIG5GB1, "BIG5GB1", QT_TR_NOOP("BIG5->GB"), "", "", &TForm2::BIG5GBClick, G::None,
          P::EditMenu, false},
         {&TForm2::mtraditional, "mtraditional", QT_TR_NOOP("转为繁体字"), "", "",
          &TForm2::mtraditionalClick, G::None, P::EditMenu, false},
@@ -589,7 +590,7 @@ void TForm2::PopupMenu2Popup() {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == editorCategory_)
             continue;
-        QAction* item = textmove->addAction(toQt(names[i]));
+        QAction* item = textmove->addAction(shownCategory(names[i]));
         item->setObjectName(QStringLiteral("vromove%1").arg(i));
         QString target = toQt(names[i]);
         connect(item, &QAction::triggered, this,

@@ -2,6 +2,7 @@
 // files searched as the user types, on worker threads; a hit opens its file.
 #include "save2.h"
 
+#include "CategoryItems.h"
 #include "Desktop.h"
 #include "FileViewer.h"
 #include "ProgramText.h"
@@ -152,8 +153,10 @@ void TForm2::showHits(const std::vector<search::Hit>& hits) {
             break;
         }
         QString name = toQt(hit.file.substr(hit.file.rfind('/') + 1));
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1 | %2 | %3: %4").arg(toQt(category), name).arg(hit.line).arg(text));
+        auto* item = new QListWidgetItem(QStringLiteral("%1 | %2 | %3: %4")
+                                             .arg(shownCategory(category), name)
+                                             .arg(hit.line)
+                                             .arg(text));
         item->setData(FileRole, toQt(hit.file));
         item->setData(LineRole, static_cast<qulonglong>(hit.line));
         item->setData(CategoryRole, toQt(category));

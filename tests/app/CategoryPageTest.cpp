@@ -55,7 +55,8 @@ class CategoryPageTest : public QObject {
         QCOMPARE(editor->Edit2->text(), toQt(app.path("cat1")));
         QString message = QStringLiteral("这是类别1  保存目录是") + toQt(app.path("cat1"));
         QCOMPARE(editor->messagePanel->text(), message);
-        QCOMPARE(editor->messagePanel->width(), 7 * int(fromQt(message).size()));
+        QVERIFY(editor->messagePanel->width() >=
+                editor->messagePanel->fontMetrics().horizontalAdvance(message));
         QCOMPARE(editor->RichEdit2->toPlainText(), QStringLiteral("第一条\n"));
         QCOMPARE(rows(editor->FileListBox1), QStringList{QStringLiteral("kept.txt")});
 

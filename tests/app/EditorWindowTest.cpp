@@ -245,7 +245,9 @@ class EditorWindowTest : public QObject {
         editor->PageControl1->setCurrentIndex(2);
         QCOMPARE(editor->messagePanel->text(),
                  QStringLiteral("警告：如果文本合并过多，请耐心等待！"));
-        QCOMPARE(editor->messagePanel->width(), 7 * 36);
+        QVERIFY(
+            editor->messagePanel->width() >=
+            editor->messagePanel->fontMetrics().horizontalAdvance(editor->messagePanel->text()));
         editor->PageControl1->setCurrentIndex(1);
         QCOMPARE(editor->messagePanel->text(), QStringLiteral("新建或更改后请按“确认”！"));
         editor->PageControl1->setCurrentIndex(0);

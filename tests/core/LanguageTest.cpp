@@ -37,7 +37,7 @@ TEST(InterfaceLanguage, FollowsTheFirstChineseEnglishOrCEntry) {
 // A message pattern is looked up whole, before its argument goes in: the
 // argument is never translated, and the result is program text.
 TEST(Messages, PatternsAreTranslatedBeforeTheArgumentGoesIn) {
-    Messages::setTranslator([](const char* context, const char* utf8) {
+    Messages::setTranslator([](const char* context, const char* utf8, const char*) {
         return std::string(context) + "[" + utf8 + "]";
     });
     std::string message;

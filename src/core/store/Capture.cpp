@@ -43,8 +43,9 @@ void saveInCategoryFolder(ProgramState& state, const std::string& name, const st
                           CapturePresenter& presenter) {
     saveUnderFreeName(withSlash(state.captureFolder), name,
                       categoryFileBytes(state.settings, text));
-    presenter.showSavedHint(formatMessage(Messages::tr("已经保存在%1\r保存目录是%2"),
-                                          {state.captureCategory, state.captureFolder}));
+    presenter.showSavedHint(
+        formatMessage(Messages::tr("已经保存在%1\r保存目录是%2"),
+                      {categories::shownName(state.captureCategory), state.captureFolder}));
 }
 
 // The newest capture goes on top of what the category collected this run.
@@ -102,16 +103,18 @@ StoredCapture storeCapture(ProgramState& state, const std::string& name, const s
         presenter.showWorkingFile(state.captureCategory, content);
         if (selectAfterWorkingFile)
             presenter.selectCategory(*selectAfterWorkingFile);
+        std::string shown = categories::shownName(state.captureCategory);
         if (stored.folderFailure)
             presenter.showStatus(formatMessage(Messages::tr("这次的文字没有存进%1的文件夹：%2"),
-                                               {state.captureCategory, *stored.folderFailure}));
+                                               {shown, *stored.folderFailure}));
         else
-            presenter.showStatus(formatMessage(Messages::tr("这是%1保存目录是%2"),
-                                               {state.captureCategory, state.captureFolder}));
+            presenter.showStatus(
+                formatMessage(Messages::tr("这是%1保存目录是%2"), {shown, state.captureFolder}));
     } catch (const std::exception& failure) {
         presenter.showSavedHint("");
-        presenter.showStatus(formatMessage(Messages::tr("存入%1的文字没有保存好：%2"),
-                                           {state.captureCategory, failure.what()}));
+        presenter.showStatus(
+            formatMessage(Messages::tr("存入%1的文字没有保存好：%2"),
+                          {categories::shownName(state.captureCategory), failure.what()}));
         throw;
     }
     state.sound = readSetting(state.settings, settingKeys().sound);

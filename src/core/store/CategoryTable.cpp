@@ -90,7 +90,18 @@ void rewriteInOrder(IniFile& settings, const std::string& snapshotPath,
     files::remove(snapshotPath);
 }
 
+std::string shownName(std::string_view name) {
+    const std::string& pseudo = settingKeys().pseudoCategory;
+    return name == pseudo ? Messages::tr("非分类") : std::string(name);
+}
+
+std::string storedName(std::string_view typed) {
+    return typed == shownName(settingKeys().pseudoCategory) ? settingKeys().pseudoCategory
+                                                            : std::string(typed);
+}
+
 } // namespace categories
+
 void checkNameIsDistinct(const std::vector<std::string>& listed, std::string_view name) {
     for (const auto& other : listed)
         if (other == name)

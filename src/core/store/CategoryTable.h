@@ -30,6 +30,14 @@ void remove(IniFile& settings, std::string_view name);
 void rewriteInOrder(IniFile& settings, const std::string& snapshotPath,
                     const std::vector<std::string>& newOrder, std::string_view fallback);
 
+// The name a list, a status or a question shows for the stored `name`: the
+// pseudo-category is named in the interface's language, while files and
+// the settings keep its stored name; every other name is the user's own.
+std::string shownName(std::string_view name);
+// The stored name for a name the user typed or picked: the
+// pseudo-category's shown name is the pseudo-category.
+std::string storedName(std::string_view typed);
+
 } // namespace categories
 
 void checkCategoryName(std::string_view name);

@@ -15,8 +15,12 @@ void Messages::setTranslator(Translator translator) {
 }
 
 std::string Messages::tr(const char* utf8) {
+    return tr(utf8, nullptr);
+}
+
+std::string Messages::tr(const char* utf8, const char* disambiguation) {
     Translator translator = installed;
-    return gb(translator ? translator("Messages", utf8) : std::string(utf8));
+    return gb(translator ? translator("Messages", utf8, disambiguation) : std::string(utf8));
 }
 
 } // namespace kestrum

@@ -46,8 +46,11 @@ int dropIndex(int itemAtPoint, int y, int windowHeight, int selectedIndex, int c
     return count > 0 ? i : -1;
 }
 
-std::string pictureHint(int x) {
-    return x < 30 ? Messages::tr("这是文字和软件拖存窗口") : Messages::tr("这是自动保存的锁定钮");
+std::string pictureHint(int x, bool autoSave) {
+    if (x < 30)
+        return Messages::tr("这是文字和软件拖存窗口");
+    return autoSave ? Messages::tr("这是自动保存的锁定钮", "auto-save on")
+                    : Messages::tr("这是自动保存的锁定钮", "auto-save off");
 }
 
 } // namespace kestrum::dropwindow

@@ -30,7 +30,8 @@ inline bool inLockArea(int x, int windowWidth) {
     return windowWidth - x <= kLockAreaWidth;
 }
 
-// The window's own hint for the pointer at x (program text).
-std::string pictureHint(int x);
+// The window's own hint for the pointer at x (program text). The
+// translations of the switch's hint say its state and what a click does.
+std::string pictureHint(int x, bool autoSave);
 
 } // namespace kestrum::dropwindow
