@@ -340,6 +340,7 @@ class TForm2 : public QMainWindow {
     kestrum::HitQueue hitQueue_;  // from the workers to this thread
     QTimer* hitDrain_ = nullptr;  // takes the next portion once other events had their turn
     bool searchFinished_ = false; // the summary waits for the last portion
+    QString searchSummary_;       // the last summary shown
     QElapsedTimer searchClock_;
     bool writeFailureShown_ = false;   // a failing working file is reported once
     QFont fontChoice_;                 // FontDialog1's last choice, shared by both font commands

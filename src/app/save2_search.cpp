@@ -91,8 +91,13 @@ void TForm2::startSearch() {
     searchFinished_ = false;
     ListBox4->clear();
     std::string query = fromQt(Edit3->text());
+    // With nothing to find, the last search's summary no longer applies;
+    // anything else the status bar says (a change stored nowhere) was said
+    // since and stays. This runs a moment after a key or a click on an
+    // option, when the user may be typing in the editor already.
     if (query.empty()) {
-        setMessage(QString(), false);
+        if (messagePanel->text() == searchSummary_)
+            setMessage(QString(), false);
         return;
     }
     std::vector<std::string> folders, workingFiles;
@@ -186,6 +191,7 @@ void TForm2::summarizeWhenDrained() {
                   .arg(files)
                   .arg(searchClock_.elapsed())
             : tr("找到 %1，%2，用时 %3 毫秒").arg(hits, files).arg(searchClock_.elapsed());
+    searchSummary_ = summary;
     setMessage(summary, true);
 }
 

@@ -1,6 +1,7 @@
 // The page "全部搜索" through the window: typing searches every category,
 // a hit opens its file at its line, and Ctrl+Shift+F opens the page.
 #include "AppFixture.h"
+#include "UserInput.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,32 @@ class SearchPageTest : public QObject {
         editor->Edit3->setText(QStringLiteral("不在"));
         QTRY_VERIFY(editor->messagePanel->text().startsWith(QStringLiteral("找到 0 处")));
         QCOMPARE(editor->ListBox4->count(), 0);
+    }
+
+    // Emptying the query takes away the search's summary, and only that: the
+    // notice said since, that an edit is stored nowhere, stays.
+    void anEmptiedQueryTakesAwayOnlyItsOwnSummary() {
+        Windows app;
+        app.addCategories(1);
+        files::replace(app.path("cat0/a.txt"), "abc\r\n");
+        app.start();
+        app.drop->mshowClick();
+        auto* editor = app.editor;
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        input::type(editor->Edit3, QStringLiteral("abc"));
+        QTRY_COMPARE(editor->ListBox4->count(), 1);
+        QVERIFY(input::chooseOnRow(editor->ListBox1, 0, editor->listdel));
+        input::click(editor->RichEdit2);
+        input::type(editor->RichEdit2, QStringLiteral("orphan"));
+        QString notice = editor->messagePanel->text();
+        QVERIFY(notice.startsWith(QStringLiteral("没有选中的类别")));
+        input::click(editor->Edit3);
+        QTest::keyClick(editor->Edit3, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor->Edit3, Qt::Key_Backspace);
+        QTRY_COMPARE(editor->ListBox4->count(), 0);
+        QCOMPARE(editor->messagePanel->text(), notice);
     }
 
     void theShortcutOpensThePageWithTheFieldReady() {
