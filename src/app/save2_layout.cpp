@@ -8,6 +8,7 @@
 #include "PageTabs.h"
 #include "ProgramFont.h"
 #include "TextSpinBox.h"
+#include "WrappedTextLayout.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -260,6 +261,7 @@ void TForm2::buildRightPanel() {
     Splitter2->setChildrenCollapsible(false);
     RichEdit2 = new QPlainTextEdit(Splitter2);
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
+    RichEdit2->setDocument(WrappedTextLayout::documentFor(RichEdit2));
     RichEdit2->setFont(programFont(15));
     RichEdit2->setAccessibleName(tr("编辑框"));
     HintDisplay::setHint(RichEdit2, tr("|按右键可以编辑、保存内容、整理文件、调整界面等。"));

@@ -19,8 +19,10 @@
 #include <QStringDecoder>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QThreadPool>
 #include <QToolBar>
+#include <malloc.h>
 
 using namespace kestrum;
 
@@ -496,6 +498,65 @@ class EditingTest : public QObject {
         app.type(QStringLiteral("!"));
         app.keyRelease();
         QCOMPARE(app.onDisk(app.workingFile(0)), odd + "!");
+    }
+
+    // Qt's plain text layout, when the paragraph it held to be the widest
+    // got narrower, gave every paragraph of the document a layout to ask
+    // its width: at 50 MB, 150 MiB more and up to 200 ms for one key at the
+    // top of a working file. Typed in the first paragraph, which has a
+    // layout already, keys cost no memory for the others.
+    void keysAtTheTopOfALongTextLeaveTheOtherParagraphsAlone() {
+        std::string text;
+        for (int i = 0; i < 40000; ++i)
+            text += gb("一行收集来的文字，夹着 some English words 和标点。\r\n");
+        Editing app(2, text);
+        app.edit->setFocus();
+        app.edit->moveCursor(QTextCursor::Start);
+        auto settled = [&] {
+            app.state.workingFiles.wait();
+            QCoreApplication::processEvents();
+            struct mallinfo2 heap = mallinfo2();
+            return heap.uordblks + heap.hblkhd;
+        };
+        std::size_t before = settled();
+        input::type(app.edit, QStringLiteral("xyz"));
+        QTest::keyClick(app.edit, Qt::Key_Backspace);
+        std::size_t after = settled();
+        QCOMPARE(app.edit->document()->firstBlock().text().left(3), QStringLiteral("xy一"));
+        QVERIFY2(after < before + (1 << 20), QByteArray::number(qint64(after - before)));
+    }
+
+    // The editor wraps its lines itself as it is typed in: they break where
+    // Qt's own plain text editor breaks them, at the same height.
+    void typedParagraphsWrapAsQtsOwnEditorWrapsThem() {
+        std::string text;
+        for (int i = 0; i < 12; ++i)
+            text += gb("一行收集来的文字，夹着 some English words 和标点，长到要切成两行。\r\n");
+        Editing app(2, text);
+        QPlainTextEdit twin;
+        twin.setFont(app.edit->font());
+        twin.resize(app.edit->size());
+        twin.setPlainText(app.edit->toPlainText());
+        twin.show();
+        QCOMPARE(twin.viewport()->width(), app.edit->viewport()->width());
+        for (QPlainTextEdit* edit : {app.edit, &twin}) {
+            edit->setFocus();
+            for (int paragraph = 0; paragraph < 12; paragraph += 3) {
+                QTextCursor at(edit->document()->findBlockByNumber(paragraph));
+                at.movePosition(QTextCursor::NextWord, QTextCursor::MoveAnchor, paragraph);
+                edit->setTextCursor(at);
+                input::type(edit, QString(paragraph * 2 + 1, QChar(u'字')) + QStringLiteral(" ab"));
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            }
+        }
+        QCOMPARE(app.edit->toPlainText(), twin.toPlainText());
+        for (QTextBlock ours = app.edit->document()->firstBlock(),
+                        qts = twin.document()->firstBlock();
+             ours.isValid(); ours = ours.next(), qts = qts.next()) {
+            QCOMPARE(ours.lineCount(), qts.lineCount());
+            QCOMPARE(app.edit->document()->documentLayout()->blockBoundingRect(ours),
+                     twin.document()->documentLayout()->blockBoundingRect(qts));
+        }
     }
 };
 
