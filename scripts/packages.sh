@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-wqy-zenhei
   python3-gi gir1.2-gtk-3.0 gir1.2-gtk-4.0 xclip trayer mousepad dbus-daemon at-spi2-core python3-pyatspi
   sway xwayland grim wl-clipboard libwayland-dev wayland-protocols qt6-wayland
+  kwin-wayland xdg-desktop-portal xdg-desktop-portal-kde qtwayland5
   dpkg-dev lintian appstream desktop-file-utils time
   ${KESTRUM_EXTRA_PACKAGES:-}
 )

@@ -230,6 +230,17 @@
     </message>
 </context>
 <context>
+    <name>PortalShortcuts</name>
+    <message>
+        <source>选择类别</source>
+        <translation>Choose a category</translation>
+    </message>
+    <message>
+        <source>把选中的文字存到第%1个类别</source>
+        <translation>Store the selected text in category %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>文字和下载链接粘贴</source>
@@ -310,6 +321,22 @@ The size and place of the editor window cannot be stored. Exit without storing t
     <message>
         <source>松开鼠标时指针下的类别收下拖来的文字。</source>
         <translation>The category under the pointer when you let go receives the dragged text.</translation>
+    </message>
+    <message>
+        <source>桌面没有给这个键，可以在桌面的快捷键设置里指定</source>
+        <translation>the desktop gave no key; assign one in the desktop’s keyboard settings</translation>
+    </message>
+    <message>
+        <source>桌面给的是%1</source>
+        <translation>the desktop gave %1</translation>
+    </message>
+    <message>
+        <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
+        <translation>This desktop lets no program take global keys of its own. In the desktop’s own keyboard settings, have a key run “kestrum --capture 2” (into the 2nd category) or “kestrum --choose”.</translation>
+    </message>
+    <message>
+        <source>这个桌面的门户不提供全局快捷键：这些键只在X11程序的窗口有焦点时有用。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
+        <translation>This desktop’s portal offers no global shortcuts: these keys work only while an X11 program’s window has the focus. In the desktop’s own keyboard settings, have a key run “kestrum --capture 2” (into the 2nd category) or “kestrum --choose”.</translation>
     </message>
 </context>
 <context>
@@ -785,10 +812,6 @@ Do you want to replace it?</translation>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
-        <translation>This desktop lets no program take global keys of its own. In the desktop’s own keyboard settings, have a key run “kestrum --capture 2” (into the 2nd category) or “kestrum --choose”.</translation>
     </message>
     <message>
         <source>全局快捷键</source>

@@ -230,6 +230,17 @@
     </message>
 </context>
 <context>
+    <name>PortalShortcuts</name>
+    <message>
+        <source>选择类别</source>
+        <translation>選擇類別</translation>
+    </message>
+    <message>
+        <source>把选中的文字存到第%1个类别</source>
+        <translation>把選中的文字存到第%1個類別</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>文字和下载链接粘贴</source>
@@ -310,6 +321,22 @@
     <message>
         <source>松开鼠标时指针下的类别收下拖来的文字。</source>
         <translation>鬆開鼠標時指針下的類別收下拖來的文字。</translation>
+    </message>
+    <message>
+        <source>桌面没有给这个键，可以在桌面的快捷键设置里指定</source>
+        <translation>桌面沒有給這個鍵，可以在桌面的快捷鍵設置裏指定</translation>
+    </message>
+    <message>
+        <source>桌面给的是%1</source>
+        <translation>桌面給的是%1</translation>
+    </message>
+    <message>
+        <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
+        <translation>這個桌面不讓程序自己佔用全局快捷鍵。可以在桌面的快捷鍵設置裏讓它運行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
+    </message>
+    <message>
+        <source>这个桌面的门户不提供全局快捷键：这些键只在X11程序的窗口有焦点时有用。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
+        <translation>這個桌面的門户不提供全局快捷鍵：這些鍵只在X11程序的窗口有焦點時有用。可以在桌面的快捷鍵設置裏讓它運行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
     </message>
 </context>
 <context>
@@ -783,10 +810,6 @@
     <message>
         <source>%1（%2）</source>
         <translation>%1（%2）</translation>
-    </message>
-    <message>
-        <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
-        <translation>這個桌面不讓程序自己佔用全局快捷鍵。可以在桌面的快捷鍵設置裏讓它運行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
     </message>
     <message>
         <source>全局快捷键</source>

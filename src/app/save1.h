@@ -4,6 +4,7 @@
 #include "net/HttpClient.h"
 #include "window/DropTarget.h"
 #include "window/DropWindowMove.h"
+#include "window/GlobalKeys.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -18,6 +19,7 @@
 class Desktop;
 class DropTargetAdapter;
 class GlobalKeyGrab;
+class PortalShortcuts;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -71,8 +73,9 @@ class TForm1 : public QWidget {
     // For each global key, in command order: empty while it works, else
     // what keeps it from working.
     const QStringList& globalKeyNotes() const { return keyNotes_; }
-    // False where the desktop lets no program take keys of its own.
-    bool globalKeysAvailable() const;
+    // What keeps the global keys from working everywhere on this desktop;
+    // empty where nothing does, or while that is not known yet.
+    QString globalKeysRemark() const;
     // The program's icon in every size it ships.
     static QIcon programIcon();
     // A skin by name: its folder from the skin file, else `fallbackFolder`.
@@ -146,6 +149,18 @@ class TForm1 : public QWidget {
     QString savedHint_;
     std::unique_ptr<kestrum::DialUpQuery> dialUp_;
     std::string counterUrl_;
-    GlobalKeyGrab* keyGrab_ = nullptr; // a child of this window
+    // save1_keys.cpp
+    enum class KeySource { None, Asking, Portal, Display };
+    void chooseKeySource();
+    void useDisplayKeys();
+    void globalKeyPressed(int command);
+    void noteGlobalKeys(const std::vector<bool>& given);
+    QString usableKeyNote(std::size_t command, bool given) const;
+    KeySource keySource_ = KeySource::None;
+    GlobalKeyGrab* keyGrab_ = nullptr;  // a child of this window
+    PortalShortcuts* portal_ = nullptr; // a child of this window
+    std::vector<std::string> keyTexts_; // the settings' keys, in command order
+    std::vector<kestrum::globalkeys::Plan> keyPlans_;
+    QStringList desktopKeys_; // the keys the portal gave, in its words
     QStringList keyNotes_;
 };

@@ -8,6 +8,7 @@
 #include "CategoryItems.h"
 #include "Desktop.h"
 #include "GlobalKeyGrab.h"
+#include "PortalShortcuts.h"
 #include "ProgramFont.h"
 #include "ProgramText.h"
 #include "save2.h"
@@ -83,26 +84,79 @@ void TForm1::buildChooseList() {
     });
 }
 
+namespace {
+
+// In a Wayland session the desktop gives keys through its portal: X11 keys
+// taken through XWayland come only while an X11 window has the focus.
+bool inWaylandSession() {
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
+
+} // namespace
+
 // Takes the keys the settings name, and keeps for each what became of it.
 void TForm1::takeGlobalKeys() {
-    if (!keyGrab_) {
-        keyGrab_ = new GlobalKeyGrab(this);
-        connect(keyGrab_, &GlobalKeyGrab::pressed, this, [this](int command) {
-            if (command == globalkeys::kChooseCommand)
-                chooseCategory();
-            else
-                captureInto(command);
-        });
-    }
-    std::vector<std::string> texts;
+    if (keySource_ == KeySource::None)
+        chooseKeySource();
+    keyTexts_.clear();
     for (const auto& key : settingKeys().globalKeys)
-        texts.push_back(readSetting(state_.settings, key));
-    auto plans = globalkeys::plan(texts);
-    auto given = keyGrab_->take(plans);
+        keyTexts_.push_back(readSetting(state_.settings, key));
+    keyPlans_ = globalkeys::plan(keyTexts_);
+    desktopKeys_.clear(); // until the portal says what it gave
+    std::vector<bool> given(keyPlans_.size(), false);
+    if (keySource_ == KeySource::Portal)
+        portal_->take(keyPlans_);
+    else if (keySource_ == KeySource::Display)
+        given = keyGrab_->take(keyPlans_);
+    noteGlobalKeys(given);
+}
+
+// The desktop's portal in a Wayland session whose portal offers global
+// shortcuts, else the X11 display where there is one. The portal's answer
+// comes later, and the keys are taken once it is in.
+void TForm1::chooseKeySource() {
+    if (!inWaylandSession()) {
+        useDisplayKeys();
+        return;
+    }
+    keySource_ = KeySource::Asking;
+    portal_ = new PortalShortcuts(this);
+    connect(portal_, &PortalShortcuts::pressed, this, &TForm1::globalKeyPressed);
+    connect(portal_, &PortalShortcuts::answered, this, [this](bool offered) {
+        if (offered)
+            keySource_ = KeySource::Portal;
+        else
+            useDisplayKeys();
+        guarded(desktop_, [this] { takeGlobalKeys(); });
+    });
+    connect(portal_, &PortalShortcuts::bound, this, [this](const QStringList& keys) {
+        desktopKeys_ = keys;
+        noteGlobalKeys(std::vector<bool>(keyPlans_.size(), false));
+    });
+    portal_->ask();
+}
+
+void TForm1::useDisplayKeys() {
+    keySource_ = KeySource::Display;
+    keyGrab_ = new GlobalKeyGrab(this);
+    connect(keyGrab_, &GlobalKeyGrab::pressed, this, &TForm1::globalKeyPressed);
+}
+
+void TForm1::globalKeyPressed(int command) {
+    if (command == globalkeys::kChooseCommand)
+        chooseCategory();
+    else
+        captureInto(command);
+}
+
+// For each command, why its key does not work where it does not; `given`
+// says which keys the X11 display gave.
+void TForm1::noteGlobalKeys(const std::vector<bool>& given) {
     keyNotes_.clear();
-    for (std::size_t command = 0; command < plans.size(); ++command) {
+    for (std::size_t command = 0; command < keyPlans_.size(); ++command) {
         using globalkeys::Verdict;
-        switch (plans[command].verdict) {
+        switch (keyPlans_[command].verdict) {
         case Verdict::Off:
             keyNotes_ << QString();
             break;
@@ -116,18 +170,49 @@ void TForm1::takeGlobalKeys() {
             keyNotes_ << tr("不能用：上面已经用了这个键");
             break;
         case Verdict::Usable:
-            keyNotes_ << (given[command] || !keyGrab_->available()
-                              ? QString()
-                              : tr("已被桌面上的其他程序占用，请换一个键"));
+            keyNotes_ << usableKeyNote(command, given[command]);
             break;
         }
         // Said on the terminal too, for a desktop session's log.
         if (!keyNotes_.back().isEmpty())
-            std::fprintf(stderr, "kestrum: %s: %s\n", texts[command].c_str(),
+            std::fprintf(stderr, "kestrum: %s: %s\n", keyTexts_[command].c_str(),
                          keyNotes_.back().toLocal8Bit().constData());
+    }
+    if (editor_)
+        editor_->globalKeysChanged();
+}
+
+QString TForm1::usableKeyNote(std::size_t command, bool given) const {
+    switch (keySource_) {
+    case KeySource::Display:
+        return given || !keyGrab_->available() ? QString()
+                                               : tr("已被桌面上的其他程序占用，请换一个键");
+    case KeySource::Portal: {
+        if (desktopKeys_.isEmpty())
+            return QString(); // not answered yet
+        QString key = desktopKeys_.value(static_cast<int>(command));
+        if (key.isEmpty())
+            return tr("桌面没有给这个键，可以在桌面的快捷键设置里指定");
+        QString asked =
+            QKeySequence::fromString(toQt(keyTexts_[command]), QKeySequence::PortableText)
+                .toString(QKeySequence::NativeText);
+        return key == asked ? QString() : tr("桌面给的是%1").arg(key);
+    }
+    default:
+        return QString();
     }
 }
 
-bool TForm1::globalKeysAvailable() const {
-    return keyGrab_ && keyGrab_->available();
+// Said once on the settings page: where the keys cannot work everywhere.
+QString TForm1::globalKeysRemark() const {
+    if (keySource_ != KeySource::Display)
+        return QString();
+    if (!keyGrab_->available())
+        return tr("这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行"
+                  "“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。");
+    if (inWaylandSession())
+        return tr("这个桌面的门户不提供全局快捷键：这些键只在X11程序的窗口有焦点时有用。"
+                  "可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）"
+                  "或“kestrum --choose”。");
+    return QString();
 }

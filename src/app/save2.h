@@ -80,6 +80,9 @@ class TForm2 : public QMainWindow {
     HintDisplay& hints() { return *hints_; }
     // Stores the window's place where it differs from the stored one.
     void storePlace() const;
+    // The global keys or what became of them changed: the settings page
+    // shows them anew if it is open.
+    void globalKeysChanged();
 
     // The pages of PageControl1, in tab order.
     enum Page { FilePage = 0, CategoryPage = 1, MergePage = 2, SettingsPage = 3, SearchPage = 4 };

@@ -117,8 +117,9 @@ void TForm2::setGlobalKey(int row, const QString& portableText) {
 }
 
 // One row per command: what it does, its key, and why it does not work
-// where it does not. A desktop that gives no keys is named once, in the
-// hint panel, as the message panel keeps its text on this page.
+// where it does not. What keeps the keys from working on this desktop is
+// said once, in the hint panel, as the message panel keeps its text on
+// this page.
 void TForm2::showGlobalKeys() {
     const auto& keys = settingKeys().globalKeys;
     const QStringList& notes = dropWindow_.globalKeyNotes();
@@ -138,9 +139,14 @@ void TForm2::showGlobalKeys() {
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
     ListBox5->setCurrentRow(row < 0 ? 0 : row);
-    if (!dropWindow_.globalKeysAvailable() && !keysUnavailableTold_) {
+    QString remark = dropWindow_.globalKeysRemark();
+    if (!remark.isEmpty() && !keysUnavailableTold_) {
         keysUnavailableTold_ = true;
-        hints_->show(tr("这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行"
-                        "“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。"));
+        hints_->show(remark);
     }
+}
+
+void TForm2::globalKeysChanged() {
+    if (PageControl1->currentIndex() == SettingsPage)
+        showGlobalKeys();
 }

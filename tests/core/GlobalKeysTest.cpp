@@ -41,6 +41,18 @@ TEST(GlobalKeys, ASettingGivesAKeyOnlyWhenItCanBeTakenAndIsNotTakenEarlier) {
     EXPECT_EQ(keySymbol("F35"), 0xffe0u);
 }
 
+// A desktop portal is asked for the key by the names xkbcommon gives keys,
+// the modifiers in its words, whatever case and order the setting used.
+TEST(GlobalKeys, APortalIsAskedForTheKeyTheSettingNames) {
+    auto trigger = [](const char* text) { return portalTrigger(plan({text}).front().chord); };
+    EXPECT_EQ(trigger("Ctrl+Alt+2"), "CTRL+ALT+2");
+    EXPECT_EQ(trigger("alt + ctrl + Q"), "CTRL+ALT+q");
+    EXPECT_EQ(trigger("Shift+Super+pgdown"), "SHIFT+LOGO+Page_Down");
+    EXPECT_EQ(trigger("Meta+f12"), "LOGO+F12");
+    EXPECT_EQ(trigger("Ctrl+Space"), "CTRL+space");
+    EXPECT_EQ(trigger("Alt+ScrollLock"), "ALT+Scroll_Lock");
+}
+
 // The ten keys are read with defaults Ctrl+Alt+1 ... 9 and Ctrl+Alt+0, and
 // an empty value (the page's "off") stays off rather than falling back.
 TEST(GlobalKeys, TheSettingsGiveTheDefaultsUntilAKeyIsChangedOrSwitchedOff) {

@@ -4,27 +4,33 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace kestrum::globalkeys {
 namespace {
 
-// Named keys, as the settings file and Qt's portable key names write them.
-constexpr std::array<std::pair<std::string_view, std::uint32_t>, 14> kNamedKeys{{
-    {"Space", 0x20},
-    {"Ins", 0xff63},
-    {"Del", 0xffff},
-    {"Home", 0xff50},
-    {"End", 0xff57},
-    {"PgUp", 0xff55},
-    {"PgDown", 0xff56},
-    {"Left", 0xff51},
-    {"Up", 0xff52},
-    {"Right", 0xff53},
-    {"Down", 0xff54},
-    {"Print", 0xff61},
-    {"Pause", 0xff13},
-    {"ScrollLock", 0xff14},
+struct NamedKey {
+    std::string_view name; // as the settings file and Qt's portable key names write it
+    std::uint32_t symbol;
+    std::string_view keysymName; // as xkbcommon names the symbol
+};
+
+constexpr std::array<NamedKey, 14> kNamedKeys{{
+    {"Space", 0x20, "space"},
+    {"Ins", 0xff63, "Insert"},
+    {"Del", 0xffff, "Delete"},
+    {"Home", 0xff50, "Home"},
+    {"End", 0xff57, "End"},
+    {"PgUp", 0xff55, "Page_Up"},
+    {"PgDown", 0xff56, "Page_Down"},
+    {"Left", 0xff51, "Left"},
+    {"Up", 0xff52, "Up"},
+    {"Right", 0xff53, "Right"},
+    {"Down", 0xff54, "Down"},
+    {"Print", 0xff61, "Print"},
+    {"Pause", 0xff13, "Pause"},
+    {"ScrollLock", 0xff14, "Scroll_Lock"},
 }};
 
 constexpr std::array<std::pair<std::string_view, Modifier>, 5> kModifiers{{
@@ -107,10 +113,27 @@ std::optional<std::uint32_t> keySymbol(std::string_view key) {
         return static_cast<std::uint32_t>(lowerAscii(std::string(key))[0]);
     if (auto number = functionKeyNumber(key))
         return 0xffbe + static_cast<std::uint32_t>(*number - 1);
-    for (const auto& [name, symbol] : kNamedKeys)
-        if (equalIgnoringAsciiCase(name, key))
-            return symbol;
+    for (const auto& named : kNamedKeys)
+        if (equalIgnoringAsciiCase(named.name, key))
+            return named.symbol;
     return std::nullopt;
+}
+
+std::string portalTrigger(const Chord& chord) {
+    std::string trigger;
+    // The modifiers in one order, whichever the setting wrote them in.
+    for (auto [modifier, name] : {std::pair{Control, "CTRL+"}, std::pair{Alt, "ALT+"},
+                                  std::pair{Shift, "SHIFT+"}, std::pair{Meta, "LOGO+"}})
+        if (chord.modifiers & modifier)
+            trigger += name;
+    auto named = std::find_if(kNamedKeys.begin(), kNamedKeys.end(), [&](const NamedKey& key) {
+        return equalIgnoringAsciiCase(key.name, chord.key);
+    });
+    if (named != kNamedKeys.end())
+        return trigger + std::string(named->keysymName);
+    if (auto number = functionKeyNumber(chord.key))
+        return trigger + "F" + std::to_string(*number);
+    return trigger + lowerAscii(chord.key); // a digit or a letter: its own name
 }
 
 } // namespace kestrum::globalkeys

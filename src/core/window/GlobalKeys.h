@@ -45,4 +45,8 @@ std::vector<Plan> plan(const std::vector<std::string>& settingTexts);
 // The X11 key symbol of a usable chord's key; nothing for a key not known.
 std::optional<std::uint32_t> keySymbol(std::string_view key);
 
+// A usable chord as the desktop portal's shortcuts write a trigger:
+// "CTRL+ALT+2", "SHIFT+LOGO+Page_Down" (the key by its xkbcommon name).
+std::string portalTrigger(const Chord& chord);
+
 } // namespace kestrum::globalkeys
