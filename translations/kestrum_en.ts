@@ -937,6 +937,26 @@ Do you want to replace it?</translation>
         <source>GB-&gt;BIG5</source>
         <translation>GB→Big5</translation>
     </message>
+    <message>
+        <source>当前类别目录里的文件</source>
+        <translation>The files in the current category&apos;s folder</translation>
+    </message>
+    <message>
+        <source>新建类别，或更改类别的目录</source>
+        <translation>Make a category, or change a category&apos;s folder</translation>
+    </message>
+    <message>
+        <source>把几个文件合并成一个</source>
+        <translation>Merge several files into one</translation>
+    </message>
+    <message>
+        <source>声音、自动保存、皮肤和全局快捷键</source>
+        <translation>Sound, auto-save, skins and global keys</translation>
+    </message>
+    <message>
+        <source>在所有类别的文件里找文字</source>
+        <translation>Find text in every category&apos;s files</translation>
+    </message>
 </context>
 <context>
     <name>apptexts</name>

@@ -935,6 +935,26 @@
         <source>GB-&gt;BIG5</source>
         <translation>GB→Big5</translation>
     </message>
+    <message>
+        <source>当前类别目录里的文件</source>
+        <translation>當前類別目錄裏的文件</translation>
+    </message>
+    <message>
+        <source>新建类别，或更改类别的目录</source>
+        <translation>新建類別，或更改類別的目錄</translation>
+    </message>
+    <message>
+        <source>把几个文件合并成一个</source>
+        <translation>把幾個文件合併成一個</translation>
+    </message>
+    <message>
+        <source>声音、自动保存、皮肤和全局快捷键</source>
+        <translation>聲音、自動保存、皮膚和全局快捷鍵</translation>
+    </message>
+    <message>
+        <source>在所有类别的文件里找文字</source>
+        <translation>在所有類別的文件裏找文字</translation>
+    </message>
 </context>
 <context>
     <name>apptexts</name>

@@ -10,6 +10,7 @@ PageTabs::PageTabs(QTabWidget* pages, QWidget* parent) : QWidget(parent), pages_
     for (int i = 0; i < pages->count(); ++i) {
         auto* button = new QToolButton(this);
         button->setText(pages->tabText(i));
+        button->setToolTip(pages->tabToolTip(i));
         button->setCheckable(true);
         button->setAutoExclusive(true);
         button->setAutoRaise(true);

@@ -121,6 +121,12 @@ void TForm2::buildLeftPanel() {
     buildMergePage();
     buildSettingsPage();
     buildSearchPage();
+    // What each page holds: its button's tooltip, and what a screen reader says of it.
+    PageControl1->setTabToolTip(FilePage, tr("当前类别目录里的文件"));
+    PageControl1->setTabToolTip(CategoryPage, tr("新建类别，或更改类别的目录"));
+    PageControl1->setTabToolTip(MergePage, tr("把几个文件合并成一个"));
+    PageControl1->setTabToolTip(SettingsPage, tr("声音、自动保存、皮肤和全局快捷键"));
+    PageControl1->setTabToolTip(SearchPage, tr("在所有类别的文件里找文字"));
     auto* tabs = new PageTabs(PageControl1, pagesColumn);
     column->insertWidget(0, tabs);
     // At least 100 pixels, and as wide as the category and settings pages'
