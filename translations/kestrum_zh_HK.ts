@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>此类别的目录已经被取消，请重新确定。</source>
-        <translation>此類別的目錄已經被取消，請重新確定。</translation>
+        <translation>這個類別的文件夾已經不在了，請重新選擇。</translation>
     </message>
     <message>
         <source>更改类别：</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>当前类别属性</source>
-        <translation>當前類別屬性</translation>
+        <translation>類別屬性</translation>
     </message>
     <message>
         <source>编辑</source>
@@ -669,11 +669,11 @@
     </message>
     <message>
         <source>移至最高</source>
-        <translation>移至最高</translation>
+        <translation>移到最高</translation>
     </message>
     <message>
         <source>更改类别属性</source>
-        <translation>更改類別屬性</translation>
+        <translation>類別屬性</translation>
     </message>
     <message>
         <source>上移</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>Kestrum之编辑与设置窗口     (版本号3.3)</source>
-        <translation>Kestrum之編輯與設置窗口     (版本號3.3)</translation>
+        <translation>Kestrum之編輯與設置窗口（版本 3.3）</translation>
     </message>
     <message>
         <source>打开编辑与设置窗口</source>

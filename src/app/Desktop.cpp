@@ -8,14 +8,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTreeView>
 
 void QtDesktop::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, apptexts::applicationTitle(), text, QMessageBox::Ok,
@@ -89,9 +94,34 @@ Desktop::UnsavedAnswer QtDesktop::askAboutUnsaved(const QString& text, UnsavedLo
     }
 }
 
+namespace {
+// Qt's own file dialog opens with columns that cut long file names, the
+// type and the time down to a few letters each: the name takes the room
+// the others leave, and they are as wide as their usual texts. A native
+// dialog keeps its own layout.
+void makeRoomy(QFileDialog& dialog) {
+    dialog.resize(800, 480);
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details)
+        return;
+    QFontMetrics metrics(details->font());
+    QString time = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("999.9 KiB")) + 16);
+    header->resizeSection(2, metrics.horizontalAdvance(QStringLiteral("plain text document")) + 16);
+    header->resizeSection(3, metrics.horizontalAdvance(time) + 24);
+}
+} // namespace
+
 QString QtDesktop::chooseFolder(const QString& title) {
     // No folder is preselected: the dialog starts at the top of the user's own.
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, QDir::homePath());
+    QFileDialog dialog(QApplication::activeWindow(), title, QDir::homePath());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    makeRoomy(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QStringList QtDesktop::chooseFilesToOpen(const QString& folder, const QString& filter) {
@@ -105,6 +135,7 @@ QString QtDesktop::chooseFileToSave(const QString& start, const QString& filter,
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    makeRoomy(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

@@ -162,6 +162,7 @@ void TForm2::showHits(const std::vector<search::Hit>& hits) {
                                              .arg(shownCategory(category), name)
                                              .arg(hit.line)
                                              .arg(text));
+        item->setToolTip(item->text()); // whole, where the page is narrower than the line
         item->setData(FileRole, toQt(hit.file));
         item->setData(LineRole, static_cast<qulonglong>(hit.line));
         item->setData(CategoryRole, toQt(category));
