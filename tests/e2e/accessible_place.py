@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Prints the screen centre "X Y" of the first showing accessible object of
 the running program APP whose name is NAME (AT-SPI), so a test clicks a
-control wherever the layout put it. Waits up to 10 s for it to appear.
-Usage: accessible_place.py APP NAME"""
+control wherever the layout put it; with WINDOW, only in the window of
+that name. Waits up to 10 s for it to appear.
+Usage: accessible_place.py APP NAME [WINDOW]"""
 import re
 import sys
 import time
@@ -28,16 +29,21 @@ def showing(node, name, depth=0):
     return None
 
 
-def find(app_name, name):
+def find(app_name, name, window):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == app_name:
-            return showing(app, name)
+            for top in app:
+                if top is not None and window in (None, bare(top.name)):
+                    found = showing(top, name)
+                    if found:
+                        return found
     return None
 
 
 app_name, name = sys.argv[1], sys.argv[2]
+window = sys.argv[3] if len(sys.argv) > 3 else None
 for _ in range(50):
-    node = find(app_name, name)
+    node = find(app_name, name, window)
     if node:
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         print(box.x + box.width // 2, box.y + box.height // 2)

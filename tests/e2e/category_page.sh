@@ -44,7 +44,7 @@ source_window=$(xdotool search --sync --onlyvisible --name kestrum-drag-source |
 sleep 0.5
 X=$(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ {print $4}')
 Y=$(xwininfo -id "$source_window" | awk '/Absolute upper-left Y/ {print $4}')
-drag_shot=over-new-category drag $((X + 20)) $((Y + 11)) 905 305 910 326 912 327
+drag_shot=over-new-category drag_onto $((X + 20)) $((Y + 11)) Inbox
 [ -f "$work/inbox/Intotheinbox.txt" ] || { find "$work" -name '*.txt' >&2; fail "no capture in the new category's folder"; }
 [ -z "$(find "$work/c1" -newer "$work/c1/note.txt" -type f)" ] || fail "the first category received something"
 echo "1 passed, 0 failed"

@@ -45,11 +45,35 @@ start_kestrum() {
 # Drags with the left button from (x1, y1) along the given points, holding
 # each for a moment as a hand would, and lets go at the last one.
 drag() {
-  local x=$1 y=$2; shift 2
+  drag_start "$1" "$2"; shift 2
+  while [ $# -ge 2 ]; do xdotool mousemove "$1" "$2"; sleep 0.3; shift 2; done
+  drag_end
+}
+
+# Drags from (X, Y) over the drop window's picture and, once the list of
+# categories has taken its place, lets go over the category NAME: both
+# found by their accessible names (see accessibility below).
+drag_onto() { # X Y NAME
+  local at x y
+  drag_start "$1" "$2"
+  at=$(place_named 拖存图片) || { xdotool mouseup 1; fail "no picture to drag onto"; }
+  # shellcheck disable=SC2086
+  xdotool mousemove $at; sleep 0.3
+  at=$(place_named "$3" Kestrum) || { xdotool mouseup 1; fail "no category $3 in the drop list"; }
+  read -r x y <<<"$at"
+  xdotool mousemove "$x" "$y"; sleep 0.3
+  xdotool mousemove $((x + 1)) $((y + 1)); sleep 0.3
+  drag_end
+}
+
+drag_start() { # X Y: the press, and the first short moves a hand makes
+  local x=$1 y=$2
   xdotool mousemove "$x" "$y"; sleep 0.3
   xdotool mousedown 1; sleep 0.2
   for dx in 5 15 40; do xdotool mousemove $((x + dx)) "$y"; sleep 0.2; done
-  while [ $# -ge 2 ]; do xdotool mousemove "$1" "$2"; sleep 0.3; shift 2; done
+}
+
+drag_end() {
   [ -z "${drag_shot:-}" ] || shot "$drag_shot"
   xdotool mouseup 1
   sleep 1
@@ -63,11 +87,17 @@ accessibility() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# The screen place "X Y" of the middle of Kestrum's showing control NAME,
+# in the window titled WINDOW where given.
+place_named() { # NAME [WINDOW]
+  /usr/bin/python3 "$e2e_dir/accessible_place.py" Kestrum "$@"
+}
+
 # Clicks the middle of Kestrum's showing control NAME with BUTTON (1 unless
 # given), COUNT times in a row (once unless given).
 click_named() { # NAME [BUTTON [COUNT]]
   local at
-  at=$(/usr/bin/python3 "$e2e_dir/accessible_place.py" Kestrum "$1") || fail "no control named $1"
+  at=$(place_named "$1") || fail "no control named $1"
   # shellcheck disable=SC2086
   xdotool mousemove $at click --repeat "${3:-1}" --delay 80 "${2:-1}"
 }

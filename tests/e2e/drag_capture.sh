@@ -17,7 +17,7 @@ xdotool search --sync --onlyvisible --name kestrum-drag-source >/dev/null
 sleep 0.5
 
 # Drag from the selected text onto the drop window's second item.
-drag_shot=during-drag drag 130 120 610 310 612 326 614 327
+drag_shot=during-drag drag_onto 130 120 第二类
 shot after-drop
 
 [ -f "$work/second/E2Ecapturetext.txt" ] || { ls -R "$work" >&2; fail "no capture in the second category"; }

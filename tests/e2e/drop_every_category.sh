@@ -4,23 +4,23 @@
 # five; a drag over the list that is let go outside the window stores
 # nothing. Screenshots of the drag over the fifth item go to the artifacts.
 # Usage: drop_every_category.sh KESTRUM QT_SOURCE GTK_SOURCE ARTIFACTS
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 qt_source=$2 gtk_source=$3
 source "$(dirname "$0")/desktop.sh" "$4" "$1"
+accessibility
 
 table=$'[程序参数]\n窗口顶部=300\n窗口左边=600\n[类别]'
 for i in 1 2 3 4 5; do mkdir -p "$work/c$i"; table+=$'\n'"类别$i=$work/c$i"; done
 settings "$table"
 start_kestrum
 
-# The drop list's item i (0-based) is 16 pixels high, 2 below the window's top.
-item_y() { echo $((300 + 2 + 16 * $1 + 8)); }
-
 # The picture's hint shows under a resting pointer while another program
 # is the active window, as it always is: the drop window never becomes it.
 hint_shows() {
   local alone
   alone=$(xdotool search --all --onlyvisible --pid "$kestrum_pid" "" | wc -l)
-  xdotool mousemove 615 315; sleep 2
+  # shellcheck disable=SC2046
+  xdotool mousemove $(place_named 拖存图片); sleep 2
   [ "$(xdotool search --all --onlyvisible --pid "$kestrum_pid" "" | wc -l)" -gt "$alone" ]
 }
 
@@ -51,11 +51,11 @@ for source in qt gtk3 gtk4; do
   # first press after a drop of its own otherwise, which is no fault here.
   select_all() { xdotool mousemove $((X + 150)) $((Y + 80)) click 1; sleep 0.3; xdotool key ctrl+a; sleep 0.7; }
 
-  for i in 0 1 2 3 4; do
+  for i in 1 2 3 4 5; do
     select_all
-    [ $i -eq 4 ] && drag_shot="$source-over-fifth" || drag_shot=
-    drag $from_x $from_y 605 305 610 330 612 $(item_y $i) 614 $(($(item_y $i) + 1))
-    [ -f "$work/c$((i + 1))/$name" ] || { files_in >&2; fail "$source: no capture in category $((i + 1))"; }
+    [ $i -eq 5 ] && drag_shot="$source-over-fifth" || drag_shot=
+    drag_onto $from_x $from_y "类别$i"
+    [ -f "$work/c$i/$name" ] || { files_in >&2; fail "$source: no capture in category $i"; }
   done
   grep -q "$text" "$state" || fail "$source: the source lost its text"
 
@@ -63,7 +63,8 @@ for source in qt gtk3 gtk4; do
   before=$(files_in | wc -l)
   select_all
   drag_shot=
-  drag $from_x $from_y 605 305 612 $(item_y 2) 900 650
+  # shellcheck disable=SC2046
+  drag $from_x $from_y $(place_named 拖存图片) 900 650
   [ "$(files_in | wc -l)" -eq "$before" ] || fail "$source: a drop outside the list stored something"
   [ "$(xdotool search --all --onlyvisible --pid "$kestrum_pid" --name '^Kestrum$' getwindowgeometry %1 | grep -o '[0-9]*x[0-9]*')" = 37x34 ] ||
     fail "$source: the drop window did not return to its picture"

@@ -16,7 +16,6 @@ convert -size 16x16 xc:red "$work/files/picture.png"
 settings $'[程序参数]\n窗口顶部=300\n窗口左边=600\n[类别]\n第一类='"$work/first"$'\n第二类='"$work/second"
 start_kestrum
 
-second_item="612 326" # the drop list's 2nd item: 16 pixels a row, 2 below the top
 place_of() { awk -v name="$1" '$1 == name || $0 ~ "^" name " " {print $(NF-1), $NF}' "$2"; }
 wait_for() { for _ in $(seq 100); do [ -s "$1" ] && return; sleep 0.1; done; fail "no $1"; }
 status_says() { [[ "$(/usr/bin/python3 "$reader" Kestrum)" == *"$1"* ]]; }
@@ -34,7 +33,7 @@ drag_file() {
   [ -n "$at" ] || fail "the chooser does not list $1"
   xdotool windowactivate --sync "$window"; sleep 0.3
   # shellcheck disable=SC2086
-  drag $at $second_item $second_item
+  drag_onto $at 第二类
 }
 
 drag_file "长 note.txt"
@@ -57,7 +56,7 @@ echo "a picture and a folder are refused with a message"
 background /usr/bin/python3 "$source_script" offer text/html '<h1>Page title</h1><p>First &amp; <b>bold</b></p><ul><li>one</li><li>two</li></ul>' "$work/html.places"
 wait_for "$work/html.places"
 # shellcheck disable=SC2046
-drag $(place_of offer "$work/html.places") $second_item $second_item
+drag_onto $(place_of offer "$work/html.places") 第二类
 [ "$(text_of "$work/second/Pagetitle.txt")" = $'Page title\n\nFirst & bold\n\none\ntwo' ] ||
   { ls -R "$work/second" >&2; cat "$work/second/Pagetitle.txt" >&2 || true; fail "the page was not stored as its text"; }
 echo "an HTML-only drag is stored as its text"
