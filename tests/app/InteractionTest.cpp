@@ -4,8 +4,9 @@
 // bar, tool bar and context menus, of the drop window's menu, which is the
 // tray icon's too, each button of the pages and each shortcut), so a
 // command added to a window is driven without anyone adding it here.
-// Beside them a session types, selects, copies, drags and drops, and turns
-// away. After every step it checks what a user relies on:
+// Beside them a session types, selects a category or text (keys, a drag),
+// copies, drags and drops, and turns away. After every step it checks what
+// a user relies on:
 // - the editor shows its category's working file as it is on disk, or the
 //   window said that the text is stored nowhere;
 // - no text the user typed or captured has left the disk without a
@@ -49,6 +50,7 @@ namespace {
 enum class Kind {
     Command,
     Select,
+    SelectText,
     Type,
     TypeName,
     Copy,
@@ -57,15 +59,15 @@ enum class Kind {
     ClickFile,
     FocusAway
 };
-// Half of the steps are commands; the rest what a person does between them.
-const Kind kKinds[] = {Kind::Command,  Kind::Command,     Kind::Command,        Kind::Command,
-                       Kind::Command,  Kind::Command,     Kind::Command,        Kind::Command,
-                       Kind::Select,   Kind::Type,        Kind::Type,           Kind::TypeName,
-                       Kind::Copy,     Kind::CaptureDrop, Kind::DropIntoEditor, Kind::ClickFile,
-                       Kind::FocusAway};
-const char* const kKindNames[] = {
-    "command",    "select",    "type", "type a name", "copy", "drop", "drop into the editor",
-    "click file", "focus away"};
+// About half of the steps are commands; the rest what a person does between them.
+const Kind kKinds[] = {Kind::Command,        Kind::Command,   Kind::Command,    Kind::Command,
+                       Kind::Command,        Kind::Command,   Kind::Command,    Kind::Command,
+                       Kind::Command,        Kind::Select,    Kind::SelectText, Kind::Type,
+                       Kind::Type,           Kind::TypeName,  Kind::Copy,       Kind::CaptureDrop,
+                       Kind::DropIntoEditor, Kind::ClickFile, Kind::FocusAway};
+const char* const kKindNames[] = {"command",     "select",    "select text", "type",
+                                  "type a name", "copy",      "drop",        "drop into the editor",
+                                  "click file",  "focus away"};
 
 // One step: what and two numbers that pick the command, rows, answers and
 // texts when it is done, so a shorter session replays the same choices.
@@ -89,6 +91,13 @@ Snapshot filesBelow(const QString& folder) {
         out[path] = files::load(path);
     }
     return out;
+}
+
+std::string textOf(const Snapshot& files) {
+    std::string all;
+    for (const auto& [file, bytes] : files)
+        all += bytes + '\n';
+    return all;
 }
 
 // Text with its line ends taken out: a reflow cuts lines anywhere, so a
@@ -203,6 +212,15 @@ std::vector<Command> commandsOf(TForm1& drop, TForm2& editor) {
 // The commands the windows offered and those a run triggered, by name.
 std::set<std::string> offeredCommands, triggeredCommands;
 
+// A command hidden from the user (a help address the build left empty, the
+// skin menu without skins) is not offered while it stays so; one shown
+// later (the skin menu once filled, the editor's keys once it is open) is
+// offered from the step that finds it shown.
+void noteIfOffered(const Command& command) {
+    if (command.action ? command.action->isVisible() : !command.widget->isHidden())
+        offeredCommands.insert(command.name);
+}
+
 // The desktop's dialogs as a person answers them, and whether this step
 // asked a question that the user answered yes, delete or discard.
 class AnsweringDesktop : public RecordingDesktop {
@@ -273,6 +291,9 @@ class Session {
     Session() {
         for (const char* sub : {"program", "tmp", "docs", "cats/a", "cats/b", "cats/c", "cats/new"})
             QDir(root_.path()).mkpath(sub);
+        // A skin, so that the drop window offers its skin menu.
+        writeBitmap(path("program/skins/blue/1.bmp"), {40, 30}, Qt::blue);
+        writeBitmap(path("program/skins/blue/2.bmp"), {40, 30}, Qt::darkBlue);
         files::replace(path("program/tuckpad.ini"),
                        gb("[类别]\r\n甲=" + path("cats/a") + "\r\n乙=" + path("cats/b") +
                           "\r\n丙=" + path("cats/c") + "\r\n"));
@@ -300,6 +321,10 @@ class Session {
             showEditor();
             if (int row = pick(editor_->ListBox1, step.a); row >= 0)
                 input::click(editor_->ListBox1, row);
+            break;
+        case Kind::SelectText:
+            showEditor();
+            selectInEditor(step.a);
             break;
         case Kind::Type:
             showEditor();
@@ -360,7 +385,7 @@ class Session {
         editor_ = &drop_->editor();
         commands_ = commandsOf(*drop_, *editor_);
         for (const auto& command : commands_)
-            offeredCommands.insert(command.name);
+            noteIfOffered(command);
         showEditor();
         editor_->activateWindow();
         check(QTest::qWaitForWindowActive(editor_), "the editor window never became active");
@@ -443,6 +468,7 @@ class Session {
         done_ = "command " + chosen.name + " (" + std::to_string(step.b % 97) + ")";
         if (chosen.way != Command::Way::DropMenu)
             showEditor();
+        noteIfOffered(chosen);
         if (trigger(chosen, step.b))
             triggeredCommands.insert(chosen.name);
     }
@@ -532,6 +558,33 @@ class Session {
             input::type(editor_->RichEdit2, text);
     }
 
+    // Part of the editor's text selected as a person does it: shift and
+    // arrows back from the end, or a drag of the mouse across the text.
+    void selectInEditor(quint32 choice) {
+        QPlainTextEdit* edit = editor_->RichEdit2;
+        input::click(edit); // ends a selection, so the drag below makes a new one
+        if (choice % 2 == 0) {
+            QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+            for (quint32 i = 0, count = 1 + (choice >> 1) % 12; i < count; ++i)
+                QTest::keyClick(edit, (choice >> 5) % 3 ? Qt::Key_Left : Qt::Key_Up,
+                                Qt::ShiftModifier);
+            return;
+        }
+        // From one place in the text shown to another.
+        QWidget* area = edit->viewport();
+        int first = edit->cursorForPosition({0, 0}).position();
+        int last = edit->cursorForPosition({area->width() - 1, area->height() - 1}).position();
+        auto placeOf = [&](quint32 bits) {
+            QTextCursor place(edit->document());
+            place.setPosition(first + int(bits % quint32(last - first + 1)));
+            return edit->cursorRect(place).center();
+        };
+        QPoint from = placeOf(choice >> 1), to = placeOf(choice >> 16);
+        QTest::mousePress(area, Qt::LeftButton, {}, from);
+        QTest::mouseMove(area, to);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+    }
+
     // A new or known name in the category page's name field, which the
     // page's button then stores.
     void typeCategoryName(quint32 choice) {
@@ -601,12 +654,7 @@ class Session {
 
     // Every file's bytes, where the user's text can be kept: the working
     // files, the run's copies, the category folders.
-    std::string diskText() const {
-        std::string all;
-        for (const auto& [file, bytes] : filesBelow(root_.path()))
-            all += bytes + '\n';
-        return all;
-    }
+    std::string diskText() const { return textOf(filesBelow(root_.path())); }
 
     void checkOnlyShownChanged(const Snapshot& before) {
         Snapshot after = workingFiles();
@@ -661,25 +709,30 @@ class Session {
                   "the answer \"stay\" did not leave the files as they were");
         // The user's texts stay on disk, unless the user let them go: edited
         // out of the editor that still shows their category, or a question
-        // answered delete or discard.
+        // answered delete or discard. A text edited out may live on in the
+        // run's copy of its capture alone, which a normal exit removes; it
+        // is the user's again once a working file or a category file has it.
         std::string disk = unbroken(diskText());
+        std::string kept = unbroken(textOf(workingFiles()) + textOf(categoryFiles()));
         std::string shownNow = unbroken(editor_->editorText());
         bool sameCategory = before.shown && before.shown == highlighted();
         for (int n = 1; n <= texts_; ++n)
             for (const char* kind : {"k", "c", "d", "e"}) {
                 std::string text = kind + std::to_string(n) + "q";
-                bool there = disk.find(text) != std::string::npos;
-                if (there) {
-                    onDisk_.insert(text);
-                    continue;
-                }
-                if (!onDisk_.erase(text))
-                    continue;
                 bool editedOut = sameCategory &&
                                  before.editorText.find(text) != std::string::npos &&
                                  shownNow.find(text) == std::string::npos;
-                check(editedOut || desktop_.discarded,
-                      "the text " + text + " left the disk without a question");
+                if (editedOut)
+                    letGo_.insert(text);
+                else if (kept.find(text) != std::string::npos)
+                    letGo_.erase(text);
+                if (disk.find(text) != std::string::npos) {
+                    onDisk_.insert(text);
+                    continue;
+                }
+                if (onDisk_.erase(text))
+                    check(letGo_.count(text) || desktop_.discarded,
+                          "the text " + text + " left the disk without a question");
             }
     }
 
@@ -733,6 +786,7 @@ class Session {
     std::string done_;
     int texts_ = 0;                // the texts typed, copied and dropped so far
     std::set<std::string> onDisk_; // those that reached the disk
+    std::set<std::string> letGo_;  // those the user edited out
 };
 
 std::vector<Step> randomSteps(quint32 seed, int count) {
