@@ -5,8 +5,9 @@
 # bus; the keys are typed through KWin's fake input, as a keyboard would.
 # Kestrum runs as it does on such a desktop by default, through XWayland,
 # and asks the portal for its keys (KDE's portal of Plasma 5.27 gives them
-# as asked, without a question): Ctrl+Alt+2 and Ctrl+Alt+3, typed while
-# no Kestrum window has the focus, store the clipboard's text in the 2nd
+# as asked, without a question, but keeps a key the user gave a command
+# in its settings before, which Kestrum names): Ctrl+Alt+2 and Ctrl+Alt+3,
+# typed while a native window has the focus, store the clipboard's text in the 2nd
 # and 3rd category, as a drop there would. (The clipboard is an X11
 # program's: KWin lets X11 programs read a native one's clipboard only
 # while an X11 window is active.)
@@ -36,6 +37,10 @@ Exec=$work/bin/kwin_keys
 NoDisplay=true
 X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
 DESKTOP
+  # A key the user gave Kestrum's first command in the desktop's settings
+  # before: the desktop keeps it, and Kestrum names it.
+  printf '[kestrum]\n_k_friendly_name=kestrum\ncategory1=Meta+1,none,category1\n' \
+    >"$work/config/kglobalshortcutsrc"
   # The session's environment, which the bus gives the portals it starts.
   unset DISPLAY LANGUAGE LC_MESSAGES
   export HOME=$work/home TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/run \
@@ -88,14 +93,19 @@ component() {
   gdbus call --session -d org.kde.kglobalaccel -o /kglobalaccel \
     -m org.kde.KGlobalAccel.allComponents 2>/dev/null | grep -o "/component/[A-Za-z0-9_]*kestrum"
 }
-until_true 30 eval '[ -n "$(component)" ]' || fail "Kestrum's keys never reached the desktop"
-shortcuts=$(gdbus call --session -d org.kde.kglobalaccel -o "$(component)" \
-  -m org.kde.kglobalaccel.Component.allShortcutInfos)
-echo "$shortcuts" >"$work/logs/shortcuts.txt"
+shortcuts() {
+  [ -n "$(component)" ] && gdbus call --session -d org.kde.kglobalaccel -o "$(component)" \
+    -m org.kde.kglobalaccel.Component.allShortcutInfos 2>/dev/null
+}
+until_true 30 eval 'shortcuts | grep -q "'"'choose'"'"' ||
+  fail "Kestrum's keys never reached the desktop: $(shortcuts)"
+shortcuts >"$work/logs/shortcuts.txt"
 for id in category1 category2 category9 choose; do
-  grep -q "'$id'" <<<"$shortcuts" || fail "the desktop has no key for $id: $shortcuts"
+  grep -q "'$id'" "$work/logs/shortcuts.txt" || fail "the desktop has no key for $id"
 done
 echo "the desktop holds Kestrum's keys ($(component))"
+until_true 5 grep -q "Ctrl+Alt+1: .*Meta+1" "$work/logs/kestrum.log" ||
+  fail "the key the desktop kept for the 1st category is not named: $(cat "$work/logs/kestrum.log")"
 
 # Files of one capture: the first line names the file, stored with CR LF.
 expect_file() {
