@@ -35,13 +35,13 @@ kib() { awk -v k="$1" '$1 == k":" {print $2}' "/proc/$2/smaps_rollup"; }
 # "floor_ms floor_rss floor_pss kestrum_ms kestrum_rss kestrum_pss
 # second_start_ms", KiB.
 measure() {
-  local floor_ms floor_pid ms pid second
+  local floor_ms floor_pid ms pid memory second
   read -r floor_ms floor_pid < <("$watch" Kestrum "$floor")
   read -r ms pid < <("$watch" Kestrum "$work/$1/kestrum")
   sleep 5
+  memory="$(kib Rss "$floor_pid") $(kib Pss "$floor_pid") $ms $(kib Rss "$pid") $(kib Pss "$pid")"
   second=$("$watch" 'Kestrum之' "$work/$1/kestrum" | cut -d' ' -f1)
-  echo "$floor_ms $(kib Rss "$floor_pid") $(kib Pss "$floor_pid")" \
-    "$ms $(kib Rss "$pid") $(kib Pss "$pid") $second"
+  echo "$floor_ms $memory $second"
   kill "$floor_pid" "$pid"; wait "$floor_pid" "$pid" 2>/dev/null || true
 }
 

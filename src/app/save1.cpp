@@ -16,6 +16,7 @@
 #include "store/Capture.h"
 #include "store/CategoryTable.h"
 #include "store/FileDrop.h"
+#include "store/FileStore.h"
 #include "store/ProgramState.h"
 #include "store/RunFiles.h"
 #include "store/SettingKeys.h"
@@ -37,6 +38,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 using namespace kestrum;
 
@@ -176,18 +178,46 @@ void TForm1::startUp() {
 
 TForm2& TForm1::editor() {
     if (!editor_)
-        startEditor();
+        buildEditor();
     return *editor_;
 }
 
+namespace {
+
+// The category the editor opens at its first show has lost its folder,
+// which the editor tells the user as it opens.
+bool openingFolderMissing(const ProgramState& state) {
+    auto names = categories::names(state.settings);
+    if (names.empty())
+        return false; // the editor makes the unsorted category
+    int index = std::clamp(state.dropIndex, 0, static_cast<int>(names.size()) - 1);
+    return !files::exists(categories::folder(state.settings, names[index], state.folders.program));
+}
+
+} // namespace
+
 // What start-up leaves until the picture is on the screen: the program's
-// icon, the tray icon, the first font lookup and the editor window. The
-// editor's show sequence runs as at every show, but off the screen, and the
-// window is hidden again at once.
-void TForm1::startEditor() {
+// icon, the tray icon, the first font lookup, the global keys and the
+// connection status. The editor window waits until something needs it (a
+// show, a drag, a capture, the menu): a run that only waits for drops does
+// not carry its 10 MiB. Only a category folder gone missing, which the
+// editor tells at start, has it built at once.
+void TForm1::finishStart() {
+    if (std::exchange(started_, true))
+        return;
     QApplication::setWindowIcon(programIcon());
     createTrayIcon();
     ListBox1->setFont(programFont(13));
+    guarded(desktop_, [this] { takeGlobalKeys(); });
+    guarded(desktop_, [this] { showConnectionStatus(); });
+    if (openingFolderMissing(state_))
+        QTimer::singleShot(0, this, [this] { guarded(desktop_, [this] { editor(); }); });
+}
+
+// The editor's show sequence runs as at every show, but off the screen,
+// and the window is hidden again at once.
+void TForm1::buildEditor() {
+    finishStart();
     editor_ = std::make_unique<TForm2>(state_, *this, desktop_);
     TForm2& started = *editor_;
     started.setAttribute(Qt::WA_DontShowOnScreen, true);
@@ -199,11 +229,10 @@ void TForm1::startEditor() {
     started.setAttribute(Qt::WA_DontShowOnScreen, false);
     state_.editorClosed = true;
     setShowCaption(apptexts::openEditor());
-    guarded(desktop_, [this] { takeGlobalKeys(); });
     if (std::any_of(keyNotes_.begin(), keyNotes_.end(),
                     [](const QString& note) { return !note.isEmpty(); }))
         started.setMessage(tr("有的全局快捷键不能用，见“程序设置”页。"), true);
-    guarded(desktop_, [this] { showConnectionStatus(); });
+    started.setWindowTitle(started.windowTitle() + connectionNote_);
 }
 
 void TForm1::setConnectionStatusSource(std::unique_ptr<DialUpQuery> dialUp, std::string url) {
@@ -246,14 +275,13 @@ void TForm1::FormShow() {
     move(readSetting(state_.settings, keys.dropLeft), readSetting(state_.settings, keys.dropTop));
 }
 
-// The editor is built once the picture has been painted, so the first thing
-// on the screen is not kept waiting for a window nobody sees yet.
+// The rest of the start waits until the picture has been painted, so the
+// first thing on the screen is not kept waiting for it.
 void TForm1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (editor_ || editorQueued_)
+    if (std::exchange(finishQueued_, true))
         return;
-    editorQueued_ = true;
-    QTimer::singleShot(0, this, [this] { guarded(desktop_, [this] { editor(); }); });
+    QTimer::singleShot(0, this, [this] { guarded(desktop_, [this] { finishStart(); }); });
 }
 
 void TForm1::showConnectionStatus() {
@@ -266,8 +294,11 @@ void TForm1::showConnectionStatus() {
         if (!counterUrl_.empty())
             HttpClient1.Get(counterUrl_);
     });
-    if (appended)
-        editor_->setWindowTitle(editor_->windowTitle() + toQt(*appended));
+    if (!appended)
+        return;
+    connectionNote_ = toQt(*appended); // for the editor's title
+    if (editor_)                       // built while the request waited
+        editor_->setWindowTitle(editor_->windowTitle() + connectionNote_);
 }
 
 // What can stop the exit comes before anything is removed: the question

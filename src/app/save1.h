@@ -122,7 +122,8 @@ class TForm1 : public QWidget {
     bool settleUnsavedTexts(TForm2& editorWindow);
     bool storeEditorPlaceOrLetGo(const TForm2& editorWindow);
     void storeEditorPlace(const TForm2& editorWindow);
-    void startEditor();
+    void finishStart();
+    void buildEditor();
     void buildMenu();
     void aimCapture(int index);
     void buildChooseList();
@@ -141,7 +142,8 @@ class TForm1 : public QWidget {
     DropTargetAdapter* adapter_; // a child of this window
     bool shown_ = false;
     bool exiting_ = false; // the exit sequence closes the window
-    bool editorQueued_ = false;
+    bool finishQueued_ = false;
+    bool started_ = false; // finishStart ran
     bool entered_ = false; // the enter handler ran for this drag
     kestrum::dropwindow::WindowMove windowMove_;
     QTimer placeRest_; // runs out once the platform's move has put the window down
@@ -149,6 +151,7 @@ class TForm1 : public QWidget {
     QString savedHint_;
     std::unique_ptr<kestrum::DialUpQuery> dialUp_;
     std::string counterUrl_;
+    QString connectionNote_; // for the editor's title
     // save1_keys.cpp
     enum class KeySource { None, Asking, Portal, Display };
     void chooseKeySource();

@@ -87,8 +87,8 @@ class StartupTest : public QObject {
         QVERIFY(std::filesystem::is_directory(app.state.folders.working()));
     }
 
-    // The editor is built after the drop window's first paint; a request to
-    // open it that comes sooner builds it and opens it all the same.
+    // The start finishes after the drop window's first paint; a request to
+    // open the editor that comes sooner builds it and opens it all the same.
     void theEditorOpensWhenAskedForBeforeItIsBuilt() {
         Windows app;
         app.drop = std::make_unique<TForm1>(app.state, app.desktop);
@@ -97,6 +97,41 @@ class StartupTest : public QObject {
         app.drop->mshowClick();
         QVERIFY(app.drop->editor().isVisible());
         QVERIFY(!app.state.editorClosed);
+    }
+
+    // The editor window is built when something first needs it, here a drag
+    // onto the picture, and not by the start itself; a start whose category
+    // lost its folder builds it at once to say so.
+    void theEditorIsBuiltWhenFirstNeededOrToTellOfAMissingFolder() {
+        auto editorBuilt = [] {
+            const auto windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+                return window->objectName() == QStringLiteral("Form2");
+            });
+        };
+        for (bool folderThere : {true, false}) {
+            Windows app;
+            if (folderThere)
+                QDir().mkpath(toQt(app.path("notes")));
+            app.writeSettings("[类别]\r\nnotes=" + app.path("notes") + "\r\n");
+            app.drop = std::make_unique<TForm1>(app.state, app.desktop);
+            app.drop->FormCreate();
+            app.drop->startUp();
+            QTRY_VERIFY(app.drop->TrayIcon1); // the start is over
+            if (!folderThere) {
+                QTRY_COMPARE(
+                    app.desktop.warnings,
+                    QStringList{QStringLiteral("错误|此类别的目录已经被取消，请重新确定。")});
+                QVERIFY(editorBuilt());
+                continue;
+            }
+            QTest::qWait(50);
+            QVERIFY(!editorBuilt());
+            QVERIFY(Drag(QStringLiteral("text")).enter(app.drop.get(), {5, 5}));
+            QVERIFY(editorBuilt());
+            QCOMPARE(app.drop->ListBox1->count(), 1);
+            QVERIFY(app.desktop.warnings.isEmpty());
+        }
     }
 
     // A run killed while it wrote a file can leave a marked temporary; the
