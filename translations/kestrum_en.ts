@@ -355,7 +355,7 @@ The size and place of the editor window cannot be stored. Exit without storing t
     </message>
     <message>
         <source>新建或更改后请按“确认”！</source>
-        <translation>After a new entry or a change, press “Confirm”!</translation>
+        <translation>After a new entry or a change, press “Choose folder and confirm”!</translation>
     </message>
     <message>
         <source>找不到帮助文件：程序文件夹里没有 tuckpad.chm，使用手册 %1 也不在。</source>
@@ -369,7 +369,7 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     </message>
     <message>
         <source>请输入新名或新目录后按“确认”。</source>
-        <translation>Type a new name or folder, then press “Confirm”.</translation>
+        <translation>Type a new name or folder, then press “Choose folder and confirm”.</translation>
     </message>
     <message>
         <source>错误</source>
