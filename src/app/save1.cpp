@@ -309,6 +309,9 @@ void TForm1::mexitClick() {
         TForm2& editorWindow = editor();
         if (!settleUnsavedTexts(editorWindow) || !storeEditorPlaceOrLetGo(editorWindow))
             return;
+        // A conversion's result would be an edit, written after the working
+        // files are gone and left behind for the next start to find.
+        editorWindow.cancelScriptConversion();
         try {
             removeRunFiles(state_.folders, editorWindow.categoryNames());
         } catch (const std::exception& failure) {

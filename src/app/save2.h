@@ -74,6 +74,8 @@ class TForm2 : public QMainWindow {
     // Takes the editor's text to its working file if the file differs;
     // false when that failed (and was reported).
     bool flushWorkingFile();
+    // Drops a script conversion still running: its result never comes.
+    void cancelScriptConversion();
     void setAutoSaveBox(bool checked);
     void setSoundBox(bool checked);
     void setPasteEnabled(bool enabled);

@@ -163,8 +163,7 @@ void TForm2::connectEditingHandlers() {
     cancelConversion_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancelConversion_->setEnabled(false);
     connect(cancelConversion_, &QShortcut::activated, this, [this] {
-        scriptConversion_->cancel();
-        cancelConversion_->setEnabled(false);
+        cancelScriptConversion();
         setMessage(tr("简繁转换已取消。"), false);
     });
     RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -485,6 +484,11 @@ void TForm2::convertSelectionOrAll(const std::function<QString(const QString&)>&
     if (!cursor.hasSelection())
         cursor.select(QTextCursor::Document);
     cursor.insertText(convert(withLineFeeds(cursor.selectedText())));
+}
+
+void TForm2::cancelScriptConversion() {
+    scriptConversion_->cancel();
+    cancelConversion_->setEnabled(false);
 }
 
 // The script conversions take seconds on a long text, so they run on a

@@ -466,6 +466,22 @@ class EditingTest : public QObject {
         QCOMPARE(app.edit->toPlainText(), QStringLiteral("x") + original);
     }
 
+    // The exit drops a conversion still running: its result would be an
+    // edit written after the working files were removed, left behind.
+    void anExitDuringAScriptConversionLeavesNoWorkingFile() {
+        std::string lines;
+        for (int i = 0; i < 60000; ++i)
+            lines += "头发和发现，一行又一行\r\n";
+        Editing app(2, gb(lines));
+        QVERIFY(app.fromMenuBar(app.editor->mtraditional));
+        QVERIFY(app.message().contains(QStringLiteral("Esc"))); // still converting
+        QVERIFY(input::choose(input::rightClick(app.drop->Image1, {5, 5}), app.drop->mexit));
+        QVERIFY(!app.onDiskExists(app.workingFile(0)));
+        QThreadPool::globalInstance()->waitForDone(); // the worker has stopped
+        app.settle(); // its news told
+        QVERIFY(!app.onDiskExists(app.workingFile(0)));
+    }
+
     // Both font commands share one dialog, which starts from its own last
     // choice; the viewer's menu copies, clears and selects the viewer only.
     void theFontDialogIsSharedAndTheViewerMenuActsOnTheViewer() {
