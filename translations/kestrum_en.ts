@@ -243,14 +243,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>文字和下载链接粘贴</source>
-        <translation>Paste text or link</translation>
-    </message>
-    <message>
-        <source>程序换肤</source>
-        <translation>Skins</translation>
-    </message>
-    <message>
         <source>退出(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -337,6 +329,14 @@ The size and place of the editor window cannot be stored. Exit without storing t
     <message>
         <source>这个桌面的门户不提供全局快捷键：这些键只在X11程序的窗口有焦点时有用。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
         <translation>This desktop’s portal offers no global shortcuts: these keys work only while an X11 program’s window has the focus. In the desktop’s own keyboard settings, have a key run “kestrum --capture 2” (into the 2nd category) or “kestrum --choose”.</translation>
+    </message>
+    <message>
+        <source>文字和下载链接粘贴(&amp;P)</source>
+        <translation>&amp;Paste text or link</translation>
+    </message>
+    <message>
+        <source>程序换肤(&amp;K)</source>
+        <translation>S&amp;kins</translation>
     </message>
 </context>
 <context>
@@ -488,10 +488,6 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
         <translation>Paste</translation>
     </message>
     <message>
-        <source>段落重排 </source>
-        <translation>Reflow paragraphs</translation>
-    </message>
-    <message>
         <source>全部清除</source>
         <translation>Clear all</translation>
     </message>
@@ -608,52 +604,8 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
         <translation>|Right-click to edit, save, reflow and more.</translation>
     </message>
     <message>
-        <source>类别</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <source>打开当前类别</source>
-        <translation>Open current category</translation>
-    </message>
-    <message>
         <source>新建类别</source>
         <translation>New category</translation>
-    </message>
-    <message>
-        <source>当前类别属性</source>
-        <translation>Category properties</translation>
-    </message>
-    <message>
-        <source>编辑</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Kestrum帮助</source>
-        <translation>Kestrum help</translation>
-    </message>
-    <message>
-        <source>作者信箱</source>
-        <translation>Write to the author</translation>
-    </message>
-    <message>
-        <source>作者主页一</source>
-        <translation>Home page 1</translation>
-    </message>
-    <message>
-        <source>作者主页二</source>
-        <translation>Home page 2</translation>
-    </message>
-    <message>
-        <source>作者主页三</source>
-        <translation>Home page 3</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>About</translation>
     </message>
     <message>
         <source>转移到</source>
@@ -702,14 +654,6 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     <message>
         <source>全部搜索</source>
         <translation>Search</translation>
-    </message>
-    <message>
-        <source>转为繁体字</source>
-        <translation>To Traditional Chinese</translation>
-    </message>
-    <message>
-        <source>转为简体字</source>
-        <translation>To Simplified Chinese</translation>
     </message>
     <message>
         <source>简体繁体都找（头发也找到頭髮）</source>
@@ -957,6 +901,74 @@ Do you want to replace it?</translation>
         <source>在所有类别的文件里找文字</source>
         <translation>Find text in every category&apos;s files</translation>
     </message>
+    <message>
+        <source>&amp;GB-&gt;BIG5</source>
+        <translation>&amp;GB→Big5</translation>
+    </message>
+    <message>
+        <source>&amp;BIG5-&gt;GB</source>
+        <translation>&amp;Big5→GB</translation>
+    </message>
+    <message>
+        <source>转为繁体字(&amp;T)</source>
+        <translation>To &amp;Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>转为简体字(&amp;M)</source>
+        <translation>To Si&amp;mplified Chinese</translation>
+    </message>
+    <message>
+        <source>段落重排(&amp;R)</source>
+        <translation>&amp;Reflow paragraphs</translation>
+    </message>
+    <message>
+        <source>类别(&amp;C)</source>
+        <translation>&amp;Category</translation>
+    </message>
+    <message>
+        <source>打开当前类别(&amp;O)</source>
+        <translation>&amp;Open current category</translation>
+    </message>
+    <message>
+        <source>新建类别(&amp;N)</source>
+        <translation>&amp;New category</translation>
+    </message>
+    <message>
+        <source>当前类别属性(&amp;R)</source>
+        <translation>Category p&amp;roperties</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Kestrum帮助(&amp;H)</source>
+        <translation>Kestrum &amp;help</translation>
+    </message>
+    <message>
+        <source>作者信箱(&amp;W)</source>
+        <translation>&amp;Write to the author</translation>
+    </message>
+    <message>
+        <source>作者主页一(&amp;1)</source>
+        <translation>Home page &amp;1</translation>
+    </message>
+    <message>
+        <source>作者主页二(&amp;2)</source>
+        <translation>Home page &amp;2</translation>
+    </message>
+    <message>
+        <source>作者主页三(&amp;3)</source>
+        <translation>Home page &amp;3</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
 </context>
 <context>
     <name>apptexts</name>
@@ -969,12 +981,12 @@ Do you want to replace it?</translation>
         <translation>Kestrum: editor and settings (version 3.3)</translation>
     </message>
     <message>
-        <source>打开编辑与设置窗口</source>
-        <translation>Open editor and settings</translation>
+        <source>打开编辑与设置窗口(&amp;E)</source>
+        <translation>Open &amp;editor and settings</translation>
     </message>
     <message>
-        <source>关闭编辑与设置窗口</source>
-        <translation>Close editor and settings</translation>
+        <source>关闭编辑与设置窗口(&amp;E)</source>
+        <translation>Close &amp;editor and settings</translation>
     </message>
 </context>
 </TS>

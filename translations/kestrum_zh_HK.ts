@@ -243,14 +243,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>文字和下载链接粘贴</source>
-        <translation>文字和下載鏈接粘貼</translation>
-    </message>
-    <message>
-        <source>程序换肤</source>
-        <translation>程序換膚</translation>
-    </message>
-    <message>
         <source>退出(&amp;X)</source>
         <translation>退出(&amp;X)</translation>
     </message>
@@ -337,6 +329,14 @@
     <message>
         <source>这个桌面的门户不提供全局快捷键：这些键只在X11程序的窗口有焦点时有用。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
         <translation>這個桌面的門户不提供全局快捷鍵：這些鍵只在X11程序的窗口有焦點時有用。可以在桌面的快捷鍵設置裏讓它運行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
+    </message>
+    <message>
+        <source>文字和下载链接粘贴(&amp;P)</source>
+        <translation>文字和下載鏈接粘貼(&amp;P)</translation>
+    </message>
+    <message>
+        <source>程序换肤(&amp;K)</source>
+        <translation>程序換膚(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -488,10 +488,6 @@
         <translation>粘貼</translation>
     </message>
     <message>
-        <source>段落重排 </source>
-        <translation>段落重排 </translation>
-    </message>
-    <message>
         <source>全部清除</source>
         <translation>全部清除</translation>
     </message>
@@ -608,52 +604,8 @@
         <translation>|按右鍵可以編輯、保存內容、整理文件、調整界面等。</translation>
     </message>
     <message>
-        <source>类别</source>
-        <translation>類別</translation>
-    </message>
-    <message>
-        <source>打开当前类别</source>
-        <translation>打開當前類別</translation>
-    </message>
-    <message>
         <source>新建类别</source>
         <translation>新建類別</translation>
-    </message>
-    <message>
-        <source>当前类别属性</source>
-        <translation>類別屬性</translation>
-    </message>
-    <message>
-        <source>编辑</source>
-        <translation>編輯</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>幫助</translation>
-    </message>
-    <message>
-        <source>Kestrum帮助</source>
-        <translation>Kestrum幫助</translation>
-    </message>
-    <message>
-        <source>作者信箱</source>
-        <translation>作者信箱</translation>
-    </message>
-    <message>
-        <source>作者主页一</source>
-        <translation>作者主頁一</translation>
-    </message>
-    <message>
-        <source>作者主页二</source>
-        <translation>作者主頁二</translation>
-    </message>
-    <message>
-        <source>作者主页三</source>
-        <translation>作者主頁三</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>關於</translation>
     </message>
     <message>
         <source>转移到</source>
@@ -702,14 +654,6 @@
     <message>
         <source>全部搜索</source>
         <translation>全部搜索</translation>
-    </message>
-    <message>
-        <source>转为繁体字</source>
-        <translation>轉為繁體字</translation>
-    </message>
-    <message>
-        <source>转为简体字</source>
-        <translation>轉為簡體字</translation>
     </message>
     <message>
         <source>简体繁体都找（头发也找到頭髮）</source>
@@ -955,6 +899,74 @@
         <source>在所有类别的文件里找文字</source>
         <translation>在所有類別的文件裏找文字</translation>
     </message>
+    <message>
+        <source>&amp;GB-&gt;BIG5</source>
+        <translation>&amp;GB→Big5</translation>
+    </message>
+    <message>
+        <source>&amp;BIG5-&gt;GB</source>
+        <translation>&amp;Big5→GB</translation>
+    </message>
+    <message>
+        <source>转为繁体字(&amp;T)</source>
+        <translation>轉為繁體字(&amp;T)</translation>
+    </message>
+    <message>
+        <source>转为简体字(&amp;M)</source>
+        <translation>轉為簡體字(&amp;M)</translation>
+    </message>
+    <message>
+        <source>段落重排(&amp;R)</source>
+        <translation>段落重排(&amp;R)</translation>
+    </message>
+    <message>
+        <source>类别(&amp;C)</source>
+        <translation>類別(&amp;C)</translation>
+    </message>
+    <message>
+        <source>打开当前类别(&amp;O)</source>
+        <translation>打開當前類別(&amp;O)</translation>
+    </message>
+    <message>
+        <source>新建类别(&amp;N)</source>
+        <translation>新建類別(&amp;N)</translation>
+    </message>
+    <message>
+        <source>当前类别属性(&amp;R)</source>
+        <translation>類別屬性(&amp;R)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>幫助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Kestrum帮助(&amp;H)</source>
+        <translation>Kestrum幫助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>作者信箱(&amp;W)</source>
+        <translation>作者信箱(&amp;W)</translation>
+    </message>
+    <message>
+        <source>作者主页一(&amp;1)</source>
+        <translation>作者主頁一(&amp;1)</translation>
+    </message>
+    <message>
+        <source>作者主页二(&amp;2)</source>
+        <translation>作者主頁二(&amp;2)</translation>
+    </message>
+    <message>
+        <source>作者主页三(&amp;3)</source>
+        <translation>作者主頁三(&amp;3)</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)</source>
+        <translation>關於(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>apptexts</name>
@@ -967,12 +979,12 @@
         <translation>Kestrum之編輯與設置窗口（版本 3.3）</translation>
     </message>
     <message>
-        <source>打开编辑与设置窗口</source>
-        <translation>打開編輯與設置窗口</translation>
+        <source>打开编辑与设置窗口(&amp;E)</source>
+        <translation>打開編輯與設置窗口(&amp;E)</translation>
     </message>
     <message>
-        <source>关闭编辑与设置窗口</source>
-        <translation>關閉編輯與設置窗口</translation>
+        <source>关闭编辑与设置窗口(&amp;E)</source>
+        <translation>關閉編輯與設置窗口(&amp;E)</translation>
     </message>
 </context>
 </TS>

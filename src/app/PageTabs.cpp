@@ -1,14 +1,41 @@
 #include "PageTabs.h"
 
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
 
+namespace {
+
+// A flat caption shows no focus in every style (Fusion draws none on a
+// raised-on-hover tool button): it gets the style's focus frame here, so
+// the keyboard's place is always seen.
+class Caption : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QToolButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(2, 2, -2, -2);
+        frame.state |= QStyle::State_KeyboardFocusChange; // it took the focus by a key
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
+
+} // namespace
+
 PageTabs::PageTabs(QTabWidget* pages, QWidget* parent) : QWidget(parent), pages_(pages) {
     pages->tabBar()->hide();
     for (int i = 0; i < pages->count(); ++i) {
-        auto* button = new QToolButton(this);
+        auto* button = new Caption(this);
         button->setText(pages->tabText(i));
         button->setToolTip(pages->tabToolTip(i));
         button->setCheckable(true);
@@ -18,9 +45,19 @@ PageTabs::PageTabs(QTabWidget* pages, QWidget* parent) : QWidget(parent), pages_
         connect(button, &QToolButton::clicked, pages, [pages, i] { pages->setCurrentIndex(i); });
         buttons_.push_back(button);
     }
+    // Like a tab bar, one stop for Tab: the current page's caption (the
+    // others keep a place in the focus chain, and the arrows reach them).
     auto follow = [this](int page) {
-        if (page >= 0 && page < static_cast<int>(buttons_.size()))
-            buttons_[static_cast<std::size_t>(page)]->setChecked(true);
+        if (page < 0 || page >= static_cast<int>(buttons_.size()))
+            return;
+        QToolButton* current = buttons_[static_cast<std::size_t>(page)];
+        bool captionFocused = std::any_of(buttons_.begin(), buttons_.end(),
+                                          [](QToolButton* b) { return b->hasFocus(); });
+        current->setChecked(true);
+        for (QToolButton* button : buttons_)
+            button->setFocusPolicy(button == current ? Qt::StrongFocus : Qt::ClickFocus);
+        if (captionFocused)
+            current->setFocus(Qt::TabFocusReason);
     };
     connect(pages, &QTabWidget::currentChanged, this, follow);
     follow(pages->currentIndex());

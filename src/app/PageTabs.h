@@ -18,6 +18,8 @@ class PageTabs : public QWidget {
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The captions in page order.
+    const std::vector<QToolButton*>& captions() const { return buttons_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

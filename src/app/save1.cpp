@@ -144,13 +144,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildMenu() {
     PopupMenu1 = new QMenu(this);
-    mpaste =
-        PopupMenu1->addAction(QIcon(QStringLiteral(":/picture-on.png")), tr("文字和下载链接粘贴"));
+    mpaste = PopupMenu1->addAction(QIcon(QStringLiteral(":/picture-on.png")),
+                                   tr("文字和下载链接粘贴(&P)"));
     mpaste->setObjectName(QStringLiteral("mpaste"));
     PopupMenu1->addSeparator(); // N4
     mshow = PopupMenu1->addAction(apptexts::openEditor());
     mshow->setObjectName(QStringLiteral("mshow"));
-    QMenu* skins = PopupMenu1->addMenu(tr("程序换肤"));
+    QMenu* skins = PopupMenu1->addMenu(tr("程序换肤(&K)"));
     mskin = skins->menuAction();
     mskin->setObjectName(QStringLiteral("mskin"));
     mskin->setVisible(false);

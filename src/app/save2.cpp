@@ -63,6 +63,7 @@ TForm2::TForm2(ProgramState& state, TForm1& dropWindow, Desktop& desktop)
     setFont(programFont(12));
     buildLayout();
     buildMenus();
+    buildKeyboardNavigation();
     hints_ = new HintDisplay(messagePanel, hintPanel, this);
     connectHandlers();
 }

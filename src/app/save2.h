@@ -34,6 +34,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QShortcut;
 class QSplitter;
+class PageTabs;
 class QTabWidget;
 class ScriptConversion;
 class QTextCursor;
@@ -204,6 +205,13 @@ class TForm2 : public QMainWindow {
     void buildSettingsPage();
     void buildRightPanel();
     void buildMenus();
+    void addDropWindowCommands(QMenu* menu);
+
+    // save2_navigation.cpp: the window by keys alone
+    void buildKeyboardNavigation();
+    // Ctrl+Tab and Ctrl+PgDn/PgUp: `step` pages on, or for a Tab out of a text box.
+    void pageKey(int step, bool tab);
+    void setReadingOrder();
     void buildContextMenus();
 
     // save2.cpp: the handlers' wiring, the show sequence, pages, settings, help
@@ -326,6 +334,7 @@ class TForm2 : public QMainWindow {
     TForm1& dropWindow_;
     Desktop& desktop_;
     HintDisplay* hints_;
+    PageTabs* pageTabs_ = nullptr; // the page captions above the pages
     bool pageChangeByProgram_ = false;
     std::vector<std::string> mergeList_;
     kestrum::WorkingFileSync sync_;

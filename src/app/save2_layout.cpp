@@ -9,6 +9,7 @@
 #include "ProgramFont.h"
 #include "TextSpinBox.h"
 #include "WrappedTextLayout.h"
+#include "save1.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -127,8 +128,8 @@ void TForm2::buildLeftPanel() {
     PageControl1->setTabToolTip(MergePage, tr("把几个文件合并成一个"));
     PageControl1->setTabToolTip(SettingsPage, tr("声音、自动保存、皮肤和全局快捷键"));
     PageControl1->setTabToolTip(SearchPage, tr("在所有类别的文件里找文字"));
-    auto* tabs = new PageTabs(PageControl1, pagesColumn);
-    column->insertWidget(0, tabs);
+    pageTabs_ = new PageTabs(PageControl1, pagesColumn);
+    column->insertWidget(0, pageTabs_);
     // At least 100 pixels, and as wide as the category and settings pages'
     // controls need, so none is cut at the smallest width.
     int width = std::max(
@@ -139,7 +140,7 @@ void TForm2::buildLeftPanel() {
     int room = 0;
     for (int page = 0; page < PageControl1->count(); ++page)
         room = std::max(room, PageControl1->widget(page)->minimumSizeHint().height());
-    pagesColumn->setMinimumHeight(tabs->heightForWidth(width) + room);
+    pagesColumn->setMinimumHeight(pageTabs_->heightForWidth(width) + room);
 }
 
 void TForm2::buildCategoryPage() {
@@ -225,6 +226,7 @@ void TForm2::buildSettingsPage() {
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("settingsScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // its controls take the keys, and it follows them
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidget(settingsPage);
@@ -282,23 +284,35 @@ void TForm2::buildRightPanel() {
 }
 
 void TForm2::buildMenus() {
-    QMenu* N17 = menuBar()->addMenu(tr("类别"));
-    N10 = menuAction(N17, QStringLiteral("N10"), tr("打开当前类别"));
+    // Every menu and entry has a letter for Alt and for the open menu: a
+    // Chinese caption carries it in brackets, as Chinese programs do.
+    QMenu* N17 = menuBar()->addMenu(tr("类别(&C)"));
+    N10 = menuAction(N17, QStringLiteral("N10"), tr("打开当前类别(&O)"));
     N17->addSeparator();
-    N18 = menuAction(N17, QStringLiteral("N18"), tr("新建类别"));
-    N19 = menuAction(N17, QStringLiteral("N19"), tr("当前类别属性"));
-    QMenu* N21 = menuBar()->addMenu(tr("编辑"));
+    N18 = menuAction(N17, QStringLiteral("N18"), tr("新建类别(&N)"));
+    N19 = menuAction(N17, QStringLiteral("N19"), tr("当前类别属性(&R)"));
+    addDropWindowCommands(N17);
+    QMenu* N21 = menuBar()->addMenu(tr("编辑(&E)"));
     addCommands(Place::EditMenu, N21);
-    QMenu* N26 = menuBar()->addMenu(tr("帮助"));
-    mhelp = menuAction(N26, QStringLiteral("mhelp"), tr("Kestrum帮助"));
+    QMenu* N26 = menuBar()->addMenu(tr("帮助(&H)"));
+    mhelp = menuAction(N26, QStringLiteral("mhelp"), tr("Kestrum帮助(&H)"));
     N26->addSeparator();
-    memail = menuAction(N26, QStringLiteral("memail"), tr("作者信箱"));
-    mhome1 = menuAction(N26, QStringLiteral("mhome1"), tr("作者主页一"));
-    mhome2 = menuAction(N26, QStringLiteral("mhome2"), tr("作者主页二"));
-    mhome3 = menuAction(N26, QStringLiteral("mhome3"), tr("作者主页三"));
+    memail = menuAction(N26, QStringLiteral("memail"), tr("作者信箱(&W)"));
+    mhome1 = menuAction(N26, QStringLiteral("mhome1"), tr("作者主页一(&1)"));
+    mhome2 = menuAction(N26, QStringLiteral("mhome2"), tr("作者主页二(&2)"));
+    mhome3 = menuAction(N26, QStringLiteral("mhome3"), tr("作者主页三(&3)"));
     N26->addSeparator();
-    mabout = menuAction(N26, QStringLiteral("mabout"), tr("关于"));
+    mabout = menuAction(N26, QStringLiteral("mabout"), tr("关于(&A)"));
     buildContextMenus();
+}
+
+// The drop window's commands (paste, this window, skins, exit) are the
+// same actions here, so that none of them needs the picture or a tray.
+void TForm2::addDropWindowCommands(QMenu* menu) {
+    menu->addSeparator();
+    menu->addActions(dropWindow_.PopupMenu1->actions());
+    // What the drop window's menu brings up to date before it opens.
+    connect(menu, &QMenu::aboutToShow, this, [this] { dropWindow_.PopupMenu1Popup(); });
 }
 
 void TForm2::buildContextMenus() {

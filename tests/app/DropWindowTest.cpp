@@ -311,11 +311,11 @@ class DropWindowTest : public QObject {
         Windows app;
         app.start();
         QVERIFY(!app.editor->isVisible());
-        QCOMPARE(app.drop->mshow->text(), QStringLiteral("打开编辑与设置窗口"));
+        QCOMPARE(app.drop->mshow->text(), QStringLiteral("打开编辑与设置窗口(&E)"));
         app.drop->mshowClick();
         QVERIFY(app.editor->isVisible());
         QVERIFY(!app.state.editorClosed);
-        QCOMPARE(app.drop->mshow->text(), QStringLiteral("关闭编辑与设置窗口"));
+        QCOMPARE(app.drop->mshow->text(), QStringLiteral("关闭编辑与设置窗口(&E)"));
         app.drop->mshowClick();
         QVERIFY(!app.editor->isVisible());
         QVERIFY(app.state.editorClosed);
