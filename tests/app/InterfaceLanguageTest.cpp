@@ -43,10 +43,11 @@ void dropOnRow(TForm1* drop, int row, const QString& text) {
     drag.drop(drop, at);
 }
 
-// The tool bar and the menu name each byte conversion alike.
+// The tool bar and the menu name each byte conversion alike (the menu's
+// entry has its letter for the keyboard besides).
 void conversionsHaveOneName(const TForm2* editor) {
-    QCOMPARE(editor->GBBIG5->text(), editor->GBBIG51->text());
-    QCOMPARE(editor->BIG5GB->text(), editor->BIG5GB1->text());
+    QCOMPARE(editor->GBBIG5->text(), editor->GBBIG51->iconText());
+    QCOMPARE(editor->BIG5GB->text(), editor->BIG5GB1->iconText());
 }
 
 } // namespace
