@@ -175,6 +175,7 @@ void TForm2::showWorkingFile(const std::string& category, const std::string& pro
     fillingEditor_ = false;
     // What the editor shows now is what its working file holds.
     sync_.loaded(true, !holdsMoreThanBlanks(RichEdit2->toPlainText()));
+    applyCommandStates();
 }
 
 void TForm2::setAutoSaveBox(bool checked) {

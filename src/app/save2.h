@@ -251,6 +251,7 @@ class TForm2 : public QMainWindow {
     std::string selectedFolder() const;
 
     // save2_editing.cpp: the editor's commands and its working file
+    void applyCommandStates();
     struct CommandRow;
     static const std::vector<CommandRow>& commandTable();
     void addCommands(Place place, QWidget* container);
@@ -345,7 +346,8 @@ class TForm2 : public QMainWindow {
     // The category whose working file the editor shows, and the only one its
     // edits go to; none once that category was deleted.
     std::optional<std::string> editorCategory_;
-    bool fillingEditor_ = false; // the editor is being filled from its working file
+    bool fillingEditor_ = false;       // the editor is being filled from its working file
+    bool clipboardOffersText_ = false; // as the last look at the clipboard found it
     std::unique_ptr<kestrum::search::Search> search_;
     int searchGeneration_ = 0;                            // hits of an earlier search are dropped
     std::map<std::string, std::string> searchCategories_; // folder or working file -> category

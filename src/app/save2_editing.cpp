@@ -180,6 +180,7 @@ void TForm2::connectEditingHandlers() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { refreshCommandStates(); });
+    connect(RichEdit2, &QPlainTextEdit::selectionChanged, this, [this] { applyCommandStates(); });
     Timer1->start();
     fontChoice_ = QFont(QStringLiteral("MS Sans Serif"), 8);
 }
@@ -195,15 +196,22 @@ std::string TForm2::selectedEditorText() const {
 // Every second, also while hidden: nothing here copies the editor's text or
 // the clipboard's, which may hold hundreds of megabytes.
 void TForm2::refreshCommandStates() {
+    clipboardOffersText_ = desktop_.clipboardOffersText();
+    applyCommandStates();
+}
+
+// The editor's changes re-apply the states at once, so a key such as Ctrl+S
+// right after typing finds its command enabled; the clipboard is only asked
+// by the timer, since asking may wait on the program that holds it.
+void TForm2::applyCommandStates() {
     const QTextDocument& document = *RichEdit2->document();
     QTextCursor cursor = RichEdit2->textCursor();
     bool hasText = holdsMoreThanBlanks(document, 0, document.characterCount());
     bool hasSelection =
         cursor.hasSelection() &&
         holdsMoreThanBlanks(document, cursor.selectionStart(), cursor.selectionEnd());
-    bool clipboardHasText = desktop_.clipboardOffersText();
     // Stand-ins with the same blankness: the table only asks that.
-    EditorFacts facts{hasText ? "x" : "", hasSelection ? "x" : "", clipboardHasText};
+    EditorFacts facts{hasText ? "x" : "", hasSelection ? "x" : "", clipboardOffersText_};
     const auto& rows = commandTable();
     std::vector<StateGroup> groups;
     for (const auto& row : rows)
@@ -212,7 +220,7 @@ void TForm2::refreshCommandStates() {
     for (std::size_t i = 0; i < states.size(); ++i)
         if (states[i] != Enable::Keep)
             (this->*rows[i].action)->setEnabled(states[i] == Enable::On);
-    dropWindow_.mpaste->setEnabled(clipboardHasText);
+    dropWindow_.mpaste->setEnabled(clipboardOffersText_);
 }
 
 // Key releases and mouse buttons in the editor take its text to the
@@ -242,6 +250,7 @@ void TForm2::editorChanged() {
         return;
     sync_.edited();
     syncWorkingFile(WorkingFileSync::Event::Edit);
+    applyCommandStates();
 }
 
 namespace {

@@ -258,7 +258,7 @@ class EditingTest : public QObject {
         QVERIFY(!editor->mcopyclear->isEnabled());
         app.type(QStringLiteral("one two"));
         app.select(4, 7);
-        editor->refreshCommandStates();
+        // No wait for the timer: a key right after typing finds its command.
         QVERIFY(editor->msave->isEnabled() && editor->mfile1->isEnabled());
         QVERIFY(editor->mcopy->isEnabled() && editor->mcut1->isEnabled());
         editor->mcopy->trigger();
@@ -478,7 +478,7 @@ class EditingTest : public QObject {
         QVERIFY(input::choose(input::rightClick(app.drop->Image1, {5, 5}), app.drop->mexit));
         QVERIFY(!app.onDiskExists(app.workingFile(0)));
         QThreadPool::globalInstance()->waitForDone(); // the worker has stopped
-        app.settle(); // its news told
+        app.settle();                                 // its news told
         QVERIFY(!app.onDiskExists(app.workingFile(0)));
     }
 

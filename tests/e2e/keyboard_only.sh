@@ -73,8 +73,8 @@ xdotool key shift+Tab shift+Tab shift+Tab; sleep 0.3
 xdotool key Down; sleep 0.5
 shows "这是Inbox  保存目录是$work/inbox"
 xdotool key shift+Tab shift+Tab
-# The commands follow the editor's text once a second: Ctrl+S waits for it.
-xdotool type "Typed by keys only"; sleep 1.5
+# Ctrl+S straight after the text: the commands follow the editor at once.
+xdotool type "Typed by keys only"
 shot typed
 xdotool key ctrl+s
 active_is '^另存为$'
