@@ -39,7 +39,21 @@ start_kestrum() {
   "$program/kestrum" >"$artifacts/kestrum.log" 2>&1 &
   kestrum_pid=$!
   desktop_pids+=($kestrum_pid)
-  xdotool search --all --sync --onlyvisible --pid "$kestrum_pid" --name "^Kestrum$" >/dev/null
+  wait_window "$kestrum_pid" "^Kestrum$" >/dev/null
+}
+
+# Prints the id of the first visible window of PID whose name matches
+# PATTERN, once there is one. xdotool gives up with an X error when a window
+# goes away while it walks the window tree, as windows do during a start, so
+# it is asked again rather than trusted with --sync.
+wait_window() { # PID PATTERN
+  local id
+  for _ in $(seq 300); do
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1) || true
+    [ -z "$id" ] || { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window '$2' of process $1 showed within 30 s"
 }
 
 # Drags with the left button from (x1, y1) along the given points, holding

@@ -39,7 +39,7 @@ mkdir -p "$work/inbox"
 start_kestrum
 
 xdotool key super+k
-xdotool search --sync --onlyvisible --pid "$kestrum_pid" --name '3[.]3' >/dev/null
+wait_window "$kestrum_pid" '3[.]3' >/dev/null
 active_is '3[.]3'
 shot editor
 

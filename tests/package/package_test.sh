@@ -51,7 +51,7 @@ HOME=$home PATH=$home/bin:$PATH TMPDIR=$home "${as_user[@]}" "$unpacked/usr/bin/
   >"$artifacts/kestrum.log" 2>&1 &
 kestrum_pid=$!
 desktop_pids+=($kestrum_pid)
-xdotool search --all --sync --onlyvisible --pid "$kestrum_pid" --name '^Kestrum$' >/dev/null
+wait_window "$kestrum_pid" '^Kestrum$' >/dev/null
 data=$home/.config/kestrum
 [ -f "$data/tuckpad.ini" ] || fail "no settings in the per-user config folder"
 [ ! -e "$unpacked/usr/bin/tuckpad.ini" ] || fail "settings were written beside the program"
@@ -66,13 +66,12 @@ xdotool key Escape Escape; sleep 0.3
 [ "$(iconv -f gb18030 -t utf-8 "$data/skin.ini" | grep -c "=$unpacked/usr/share/kestrum/skins/")" -eq 3 ] ||
   fail "the bundled skins are not offered: $(cat "$data/skin.ini" 2>/dev/null)"
 
-# 帮助 > Kestrum帮助 hands the installed manual to the desktop.
+# 帮助 > Kestrum帮助 (Alt+H, H) hands the installed manual to the desktop.
 xdotool mousemove $((X + 5)) $((Y + 5)) click 3; sleep 0.5; xdotool key Down Return; sleep 1.5
-editor=$(xdotool search --all --sync --onlyvisible --pid "$kestrum_pid" --name '3[.]3' | head -1)
-X=$(xwininfo -id "$editor" | awk '/Absolute upper-left X/ {print $4}')
-Y=$(xwininfo -id "$editor" | awk '/Absolute upper-left Y/ {print $4}')
-xdotool mousemove $((X + 97)) $((Y + 9)) click 1; sleep 0.5
-xdotool mousemove $((X + 140)) $((Y + 31)) click 1; sleep 1
+editor=$(wait_window "$kestrum_pid" '3[.]3')
+xdotool windowactivate "$editor"; sleep 0.5
+xdotool key alt+h; sleep 0.5
+xdotool key h; sleep 1
 shot help
 grep -q "usr/share/kestrum/manual/tuckpad.html" "$home/opened" 2>/dev/null ||
   fail "the manual was not handed to the desktop: $(cat "$home/opened" 2>/dev/null)"
@@ -88,12 +87,16 @@ if [ "$(id -u)" -eq 0 ]; then
   mkdir -p -m 700 "$roothome/run"
   touch "$work/installed"
   sleep 1
-  HOME=$roothome XDG_RUNTIME_DIR=$roothome/run XDG_CONFIG_HOME= /usr/bin/kestrum \
-    >"$artifacts/kestrum-installed.log" 2>&1 &
+  installed=(env HOME="$roothome" XDG_RUNTIME_DIR="$roothome/run" XDG_CONFIG_HOME= /usr/bin/kestrum)
+  "${installed[@]}" >"$artifacts/kestrum-installed.log" 2>&1 &
   installed_pid=$!
   desktop_pids+=($installed_pid)
-  xdotool search --all --sync --onlyvisible --pid "$installed_pid" --name '^Kestrum$' >/dev/null
-  sleep 2
+  wait_window "$installed_pid" '^Kestrum$' >/dev/null
+  # The editor, built when first shown (here by a second start), sets up
+  # the pseudo-category.
+  timeout 20 "${installed[@]}" >>"$artifacts/kestrum-installed.log" 2>&1 || fail "the second start failed"
+  wait_window "$installed_pid" '3[.]3' >/dev/null
+  sleep 1
   [ -f "$roothome/.config/kestrum/tuckpad.ini" ] || fail "no settings in root's config folder"
   iconv -f gb18030 -t utf-8 "$roothome/.config/kestrum/tuckpad.ini" |
     grep -qx "非分类=$roothome/Documents/Kestrum/"$'\r' ||
