@@ -205,6 +205,7 @@ bool openingFolderMissing(const ProgramState& state) {
 void TForm1::finishStart() {
     if (std::exchange(started_, true))
         return;
+    keepWindowPlaceTrue();
     QApplication::setWindowIcon(programIcon());
     createTrayIcon();
     ListBox1->setFont(programFont(13));
@@ -553,20 +554,25 @@ void TForm1::moveWithPointer(QPoint globalPoint, bool leftHeld) {
     }
 }
 
-// Qt's X11 platform may keep a place it was told while the window manager
-// took the window in (0, 0 under openbox) and would start the move from
-// there, throwing the window off by its whole place; the widget's place is
-// the one the window has.
-//
 // On X11 the move is asked for with the place of the press: Qt's own asks
 // with the pointer's last place, so the window would trail the pointer by
 // the drag distance for the whole move.
+// Qt's X11 platform may keep a place it was told while the window manager
+// took the window in (0, 0 under openbox): a move would start from there,
+// throwing the window off by its whole place, and everything Qt maps to the
+// screen (the places given to screen readers) would be off by as much. The
+// widget's place is the one the window has.
+void TForm1::keepWindowPlaceTrue() {
+    QWindow* window = windowHandle();
+    if (window && window->position() != pos())
+        window->setPosition(pos());
+}
+
 bool TForm1::startSystemMove() {
     QWindow* window = windowHandle();
     if (!window)
         return false;
-    if (window->position() != pos())
-        window->setPosition(pos());
+    keepWindowPlaceTrue();
     dropwindow::Place grip = windowMove_.systemMoveGrip();
     return startX11Move(*window, QPoint(grip.x, grip.y)) || window->startSystemMove();
 }

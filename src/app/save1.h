@@ -123,6 +123,7 @@ class TForm1 : public QWidget {
     bool storeEditorPlaceOrLetGo(const TForm2& editorWindow);
     void storeEditorPlace(const TForm2& editorWindow);
     void finishStart();
+    void keepWindowPlaceTrue();
     void buildEditor();
     void buildMenu();
     void aimCapture(int index);

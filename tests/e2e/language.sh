@@ -5,7 +5,9 @@
 # session leaves the same settings sections and keys and the same file
 # names in every language.
 # Usage: language.sh KESTRUM ARTIFACTS
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 source "$(dirname "$0")/desktop.sh" "$2" "$1"
+accessibility
 
 # The program's window whose title starts with $1. The title is read as
 # UTF-8 from _NET_WM_NAME: xdotool's name match does not see such titles.
@@ -19,9 +21,10 @@ window_titled() {
 
 # One session: start, open the editor (a second start), type into it, and
 # exit through the drop window's menu, saving the text. Leaves the names
-# written in $work/LOCALE.keys and .files.
-session() { # LOCALE TITLE
-  local locale=$1 title=$2
+# written in $work/LOCALE.keys and .files. The editor's text box and the
+# picture are found by their names in the session's language.
+session() { # LOCALE TITLE EDITOR PICTURE
+  local locale=$1 title=$2 editor_box=$3 picture=$4
   find "$program" -type f ! -name kestrum -delete
   rm -rf "$work/tmp"/kestrum-*
   export LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8
@@ -34,19 +37,12 @@ session() { # LOCALE TITLE
   done
   [ -n "$editor" ] || fail "$locale: no window titled $title"
   shot "editor-$locale"
-  eval "$(xdotool getwindowgeometry --shell "$editor")"
-  xdotool mousemove $((X + WIDTH / 2 + 100)) $((Y + 200)) click 1
+  click_named "$editor_box"
   sleep 0.3
   xdotool type abc
   sleep 1.5
-  # The drop window: the smallest of the program's windows (xdotool's name
-  # match also takes the editor, whose title is not Latin-1).
-  for window in $(xdotool search --onlyvisible --pid "$kestrum_pid" --name '^Kestrum$'); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$WIDTH" -gt 100 ] || break
-  done
   (cd "$work/tmp" && find . -type f | sort) >"$work/$locale.files"
-  xdotool mousemove $((X + 15)) $((Y + 15)) click 3
+  click_named "$picture" 3
   sleep 0.7
   xdotool key Up Return # the menu's last item: exit
   sleep 1
@@ -58,9 +54,9 @@ session() { # LOCALE TITLE
   iconv -f gb18030 -t utf-8 "$program/tuckpad.ini" | sed 's/=.*//' >"$work/$locale.keys"
 }
 
-session zh_CN 'Kestrum之编辑与设置窗口'
-session zh_TW 'Kestrum之編輯與設定視窗'
-session en_US 'Kestrum: editor and settings'
+session zh_CN 'Kestrum之编辑与设置窗口' 编辑框 拖存图片
+session zh_TW 'Kestrum之編輯與設定視窗' 編輯框 拖存圖片
+session en_US 'Kestrum: editor and settings' Editor 'Drop picture'
 
 grep -q '^\[程序参数\]' "$work/zh_CN.keys" || fail "the session wrote no program settings"
 grep -q '非分类temp.txt' "$work/zh_CN.files" || fail "the session made no working file"
