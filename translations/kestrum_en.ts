@@ -228,6 +228,10 @@
         <comment>auto-save off</comment>
         <translation>Auto-save is off: click here to turn it on</translation>
     </message>
+    <message>
+        <source>这段文字有 %s MB，一次最多粘贴 16 MB，所以没有粘贴，编辑框里的文字没有改动。</source>
+        <translation>This text is %s MB; a paste takes at most 16 MB, so nothing was pasted and the editor&apos;s text is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>PortalShortcuts</name>

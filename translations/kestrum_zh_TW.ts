@@ -228,6 +228,10 @@
         <comment>auto-save off</comment>
         <translation>自動儲存已關閉：按一下開啟</translation>
     </message>
+    <message>
+        <source>这段文字有 %s MB，一次最多粘贴 16 MB，所以没有粘贴，编辑框里的文字没有改动。</source>
+        <translation>這段文字有 %s MB，一次最多貼上 16 MB，所以沒有貼上，編輯框裡的文字沒有改動。</translation>
+    </message>
 </context>
 <context>
     <name>PortalShortcuts</name>

@@ -155,11 +155,8 @@ std::optional<QString> QtDesktop::selectedText() {
     return data->text();
 }
 
-std::optional<QString> QtDesktop::clipboardText() {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasText())
-        return std::nullopt;
-    return data->text();
+std::optional<OfferedText> QtDesktop::clipboardText(std::size_t mostBytes) {
+    return takeOfferedText(QApplication::clipboard()->mimeData(), mostBytes);
 }
 
 bool QtDesktop::clipboardOffersText() {

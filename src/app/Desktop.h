@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OfferedText.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -39,8 +41,9 @@ class Desktop {
                                      const QString& defaultSuffix) = 0;
     // The font the user picks, starting from `initial`; nothing when cancelled.
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
-    // The clipboard's text; nothing when it offers no text.
-    virtual std::optional<QString> clipboardText() = 0;
+    // The clipboard's text, taken over once (see takeOfferedText); nothing
+    // when it offers no text.
+    virtual std::optional<OfferedText> clipboardText(std::size_t mostBytes) = 0;
     // Whether it offers text, asked without taking the text over.
     virtual bool clipboardOffersText() = 0;
     // The text selected in any program (X11's primary selection); nothing
@@ -63,7 +66,7 @@ class QtDesktop : public Desktop {
     QString chooseFileToSave(const QString& start, const QString& filter,
                              const QString& defaultSuffix) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
-    std::optional<QString> clipboardText() override;
+    std::optional<OfferedText> clipboardText(std::size_t mostBytes) override;
     bool clipboardOffersText() override;
     std::optional<QString> selectedText() override;
     void setClipboardText(const QString& text) override;

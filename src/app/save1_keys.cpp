@@ -21,6 +21,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <cstdio>
+#include <limits>
 
 using namespace kestrum;
 
@@ -46,8 +47,11 @@ void TForm1::captureInto(int index) {
         // What the user selected, where the platform lets it be read; a
         // selection that is gone leaves the clipboard.
         std::optional<QString> text = desktop_.selectedText();
-        if (!text || text->isEmpty())
-            text = desktop_.clipboardText();
+        if (!text || text->isEmpty()) {
+            // Whole: the capture measures, and may refuse, the text it stores.
+            auto offered = desktop_.clipboardText(std::numeric_limits<std::size_t>::max());
+            text = offered ? offered->text : std::nullopt;
+        }
         aimCapture(index);
         CaptureView view(*this, editor(), desktop_);
         captureDrop(state_, text ? fromQt(*text) : std::string(), false, view);

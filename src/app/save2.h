@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorBox.h"
 #include "FileListBox.h"
 #include "text/ChineseScript.h"
 #include "text/TextMirror.h"
@@ -135,7 +136,7 @@ class TForm2 : public QMainWindow {
     QListWidget* ListBox5;    // the global keys, one row per command
     QToolBar* ToolBar1;
     TextSpinBox* SpinEdit1;
-    QPlainTextEdit* RichEdit2;
+    EditorBox* RichEdit2;
     QPlainTextEdit* RichEdit4;
     QLabel* messagePanel;
     QLabel* hintPanel;

@@ -24,6 +24,7 @@
 #include "text/CVCode.h"
 #include "text/CaptureNames.h"
 #include "text/ChineseScript.h"
+#include "text/LargestText.h"
 #include "text/Reflow.h"
 #include "text/TextLines.h"
 #include "window/CommandStates.h"
@@ -166,6 +167,10 @@ void TForm2::connectEditingHandlers() {
         cancelScriptConversion();
         setMessage(tr("简繁转换已取消。"), false);
     });
+    // Shown once the paste or drop has returned: a drop's source waits for it.
+    connect(
+        RichEdit2, &EditorBox::refused, this,
+        [this](const QString& message) { desktop_.showError(message); }, Qt::QueuedConnection);
     RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit2, &QWidget::customContextMenuRequested, PopupMenu2,
             [this](QPoint at) { PopupMenu2->popup(RichEdit2->viewport()->mapToGlobal(at)); });
@@ -463,10 +468,8 @@ void TForm2::mcutClick() {
 }
 
 void TForm2::mpaste2Click() {
-    auto text = desktop_.clipboardText();
-    if (!text)
-        return;
-    RichEdit2->insertPlainText(*text);
+    if (auto offered = desktop_.clipboardText(kLargestText))
+        RichEdit2->insertOffered(*offered);
 }
 
 void TForm2::mallClick() {

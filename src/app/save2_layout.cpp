@@ -267,7 +267,7 @@ void TForm2::buildRightPanel() {
     Splitter2->setObjectName(QStringLiteral("Splitter2"));
     Splitter2->setHandleWidth(8);
     Splitter2->setChildrenCollapsible(false);
-    RichEdit2 = new QPlainTextEdit(Splitter2);
+    RichEdit2 = new EditorBox(Splitter2);
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setDocument(WrappedTextLayout::documentFor(RichEdit2));
     RichEdit2->setFont(programFont(15));

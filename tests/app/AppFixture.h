@@ -72,7 +72,12 @@ class RecordingDesktop : public Desktop {
         return fontAnswers.isEmpty() ? std::nullopt : std::optional<QFont>(fontAnswers.takeFirst());
     }
     std::optional<QString> clipboard;
-    std::optional<QString> clipboardText() override { return clipboard; }
+    std::optional<OfferedText> clipboardText(std::size_t mostBytes) override {
+        QMimeData data;
+        if (clipboard)
+            data.setText(*clipboard);
+        return takeOfferedText(&data, mostBytes);
+    }
     bool clipboardOffersText() override { return clipboard.has_value(); }
     std::optional<QString> selection;
     std::optional<QString> selectedText() override { return selection; }

@@ -283,6 +283,27 @@ class EditingTest : public QObject {
         QCOMPARE(app.onDisk(app.workingFile(0)), std::string("one "));
     }
 
+    // The limit counts the clipboard's bytes, not its characters: this text
+    // is 18 MB in UTF-8 but 6 million characters. By the key and by the
+    // editor's menu, the text stays as it was and the user learns why.
+    void aPasteOverTheLimitLeavesTheEditorAsItWasAndSaysWhy() {
+        Editing app(2, "kept");
+        app.desktop.clipboard = (QString(99, QChar(0x6C49)) + '\n').repeated(60000);
+        app.editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.editor));
+        app.edit->setFocus();
+        QTRY_VERIFY(app.editor->mpaste2->isEnabled()); // the clipboard is asked once a second
+        QTest::keyClick(app.edit, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(app.desktop.errors.size(), 1);
+        QVERIFY(app.desktop.errors.first().contains(QStringLiteral("18 MB")));
+        QVERIFY(app.desktop.errors.first().contains(QStringLiteral("16 MB")));
+        QVERIFY(input::choose(input::rightClick(app.edit->viewport(), QPoint(5, 5)),
+                              app.editor->mpaste2));
+        QTRY_COMPARE(app.desktop.errors.size(), 2);
+        QCOMPARE(app.edit->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(app.onDisk(app.workingFile(0)), std::string("kept"));
+    }
+
     void reflowTakesTheBoxTextAndStoresIt() {
         Editing app(2, "");
         app.edit->setPlainText(QString(70, 'a'));

@@ -7,6 +7,7 @@
 #include "store/ProgramState.h"
 #include "store/SettingKeys.h"
 #include "text/Gb18030.h"
+#include "text/LargestText.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -258,7 +259,7 @@ TEST_F(CaptureTest, DroppedTextFilesAreCapturedOneEachInTheirOrderAndTheOthersNa
 // A text over the limit is refused, dropped or pasted, before any place is
 // written and with its size told; one of the limit's size is stored.
 TEST_F(CaptureTest, ATextOverTheLimitIsRefusedBeforeAnythingIsStored) {
-    std::string largest(kLargestCapture, 'x');
+    std::string largest(kLargestText, 'x');
     std::string over = largest + "y";
     try {
         captureDrop(state, over, false, presenter);

@@ -8,6 +8,7 @@
 #include "store/SettingKeys.h"
 #include "text/CaptureNames.h"
 #include "text/Gb18030.h"
+#include "text/LargestText.h"
 #include "text/Messages.h"
 #include "text/TextLines.h"
 
@@ -34,9 +35,8 @@ std::string categoryFileBytes(const IniFile& settings, std::string_view text) {
 namespace {
 
 void refuseOversized(std::string_view text) {
-    if (text.size() > kLargestCapture)
-        raise(Messages::tr("这段文字有 %s MB，一次最多收下 16 MB，所以没有保存。"),
-              std::to_string((text.size() + (1 << 20) - 1) >> 20));
+    if (auto refusal = oversizeRefusal(text.size(), Taker::Capture))
+        throw KestrumError(*refusal);
 }
 
 void saveInCategoryFolder(ProgramState& state, const std::string& name, const std::string& text,

@@ -34,14 +34,9 @@ std::string saveUnderFreeName(std::string_view folder, std::string_view name,
 // as it is, or as UTF-8 when "文件用UTF-8保存" is on.
 std::string categoryFileBytes(const IniFile& settings, std::string_view text);
 
-// The most text one capture takes, in bytes, as a drop of files: the editor
-// shows the category's working file whole, and a larger text would hold the
-// window for many seconds. A larger text is refused before anything is
-// stored, with a message saying so.
-inline constexpr std::size_t kLargestCapture = 16 << 20;
-
 // Stores a dropped text in the capture category chosen during the drag.
-// Nothing is stored when the text is empty or the drop list was empty. When
+// Nothing is stored when the text is empty or the drop list was empty; a
+// text over kLargestText is refused before anything is stored. When
 // the category folder refuses its file, the capture still ends in the run's
 // files and then raises, naming the failure and the working file.
 void captureDrop(ProgramState& state, std::string_view text, bool dropListEmpty,
