@@ -505,10 +505,13 @@ void TForm1::mshowClick() {
 
 void TForm1::PopupMenu1Popup() {
     guarded(desktop_, [this] { buildSkinMenu(); });
+    // Built first: a new editor sets the paste commands from its own look
+    // at the clipboard, which it has not taken yet.
+    TForm2& window = editor();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     bool hasText = data && data->hasText();
     mpaste->setEnabled(hasText);
-    editor().setPasteEnabled(hasText);
+    window.setPasteEnabled(hasText);
 }
 
 // The editor's box does the switch (flag, picture and setting), so a

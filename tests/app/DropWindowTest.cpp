@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "UserInput.h"
 #include "store/CategoryTable.h"
 #include "store/SettingKeys.h"
 
@@ -305,6 +306,19 @@ class DropWindowTest : public QObject {
         QCOMPARE(files::load(app.state.folders.program + "Pastedwords.txt"),
                  std::string("Pasted words"));
         QVERIFY(app.desktop.errors.isEmpty());
+    }
+
+    // The editor is built when the menu first needs it; the paste it finds
+    // on the clipboard must still be offered in that first menu.
+    void theFirstMenuAfterTheStartOffersThePaste() {
+        Windows app;
+        app.drop = std::make_unique<TForm1>(app.state, app.desktop);
+        app.drop->FormCreate();
+        app.drop->startUp();
+        QApplication::clipboard()->setText(QStringLiteral("Pasted words"));
+        QMenu* menu = input::rightClick(app.drop->Image1, QPoint(5, 5));
+        QVERIFY(menu && app.drop->mpaste->isEnabled());
+        menu->close();
     }
 
     void showOrCloseFollowsTheEditorClosedFlag() {
