@@ -4,10 +4,6 @@
 <context>
     <name>Desktop</name>
     <message>
-        <source>保存到类别目录</source>
-        <translation>Save to folders</translation>
-    </message>
-    <message>
         <source>不保存，退出</source>
         <translation>Exit without saving</translation>
     </message>
@@ -18,6 +14,16 @@
     <message>
         <source>不保存，删除</source>
         <translation>Delete without saving</translation>
+    </message>
+    <message>
+        <source>保存到类别目录</source>
+        <comment>exit</comment>
+        <translation>Save to category folders</translation>
+    </message>
+    <message>
+        <source>保存到类别目录</source>
+        <comment>delete category</comment>
+        <translation>Save to its folder</translation>
     </message>
 </context>
 <context>
@@ -46,14 +52,6 @@
 </context>
 <context>
     <name>Messages</name>
-    <message>
-        <source>读取IP错误:</source>
-        <translation>Cannot read the IP address: </translation>
-    </message>
-    <message>
-        <source>你的IP是:</source>
-        <translation>Your IP address: </translation>
-    </message>
     <message>
         <source>“%s”里从 .txt 到 (1000).txt 的文件名都已经有了。为了不覆盖任何文件，这次的文字没有保存。</source>
         <translation>“%s” already holds every file name from .txt to (1000).txt. The text was not saved, so that no file is overwritten.</translation>
@@ -89,10 +87,6 @@
     <message>
         <source>无法把临时文件夹 %s 设为私有</source>
         <translation>Cannot make the temporary folder %s private</translation>
-    </message>
-    <message>
-        <source>。这次运行改用临时文件夹 </source>
-        <translation>. This run uses the temporary folder </translation>
     </message>
     <message>
         <source>设置项的名称不能为空，不能含有换行、“=”或“]”，不能以“[”或“;”开头，开头和结尾也不能是空格：%s</source>
@@ -199,10 +193,6 @@
         <translation>the disk is full</translation>
     </message>
     <message>
-        <source>文件夹不存在（可能已被删除或移走）</source>
-        <translation>the folder does not exist (it may have been deleted or moved)</translation>
-    </message>
-    <message>
         <source>没有写入这个文件夹的权限</source>
         <translation>no permission to write in this folder</translation>
     </message>
@@ -229,6 +219,26 @@
         <translation>Auto-save is off: click here to turn it on</translation>
     </message>
     <message>
+        <source>读取IP错误:%s</source>
+        <translation> — cannot read the IP address: %s</translation>
+    </message>
+    <message>
+        <source>你的IP是:%s</source>
+        <translation> — your IP address: %s</translation>
+    </message>
+    <message>
+        <source>%1。这次运行改用临时文件夹 %2</source>
+        <translation>%1. This run uses the temporary folder %2 instead.</translation>
+    </message>
+    <message>
+        <source>文件夹不存在，可能已被删除或移走</source>
+        <translation>the folder does not exist; it may have been deleted or moved</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
         <source>这段文字有 %s MB，一次最多粘贴 16 MB，所以没有粘贴，编辑框里的文字没有改动。</source>
         <translation>This text is %s MB; a paste takes at most 16 MB, so nothing was pasted and the editor&apos;s text is unchanged.</translation>
     </message>
@@ -249,18 +259,6 @@
     <message>
         <source>退出(&amp;X)</source>
         <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>以下类别的临时文件中有没有保存过的文字，退出时将被删除：</source>
-        <translation>These categories&apos; working files hold text that was never saved; it is deleted on exit:</translation>
-    </message>
-    <message>
-        <source>
-
-要把它们保存到各自的类别目录吗？</source>
-        <translation>
-
-Save it into each category&apos;s folder?</translation>
     </message>
     <message>
         <source>退出</source>
@@ -342,6 +340,19 @@ The size and place of the editor window cannot be stored. Exit without storing t
         <source>程序换肤(&amp;K)</source>
         <translation>S&amp;kins</translation>
     </message>
+    <message numerus="yes">
+        <source>以下类别的临时文件中有没有保存过的文字，退出时将被删除：%1
+
+要把它们保存到各自的类别目录吗？</source>
+        <translation>
+            <numerusform>The working file of this category holds text that was never saved; the exit deletes it:%1
+
+Save it into the category&apos;s folder?</numerusform>
+            <numerusform>The working files of these categories hold text that was never saved; the exit deletes it:%1
+
+Save each text into its category&apos;s folder?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -359,17 +370,11 @@ The size and place of the editor window cannot be stored. Exit without storing t
     </message>
     <message>
         <source>新建或更改后请按“确认”！</source>
-        <translation>After a new entry or a change, press “Choose folder and confirm”!</translation>
+        <translation>To add or change a category, press “Choose folder and confirm”.</translation>
     </message>
     <message>
         <source>找不到帮助文件：程序文件夹里没有 tuckpad.chm，使用手册 %1 也不在。</source>
         <translation>No help file: the program folder has no tuckpad.chm, and the manual %1 is missing.</translation>
-    </message>
-    <message>
-        <source>没有可以打开 %1 的程序。
-请安装桌面的打开程序（xdg-utils 的 xdg-open）后再试。</source>
-        <translation>No program can open %1.
-Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</translation>
     </message>
     <message>
         <source>请输入新名或新目录后按“确认”。</source>
@@ -401,7 +406,7 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     </message>
     <message>
         <source>新建类别：</source>
-        <translation>New:</translation>
+        <translation>New category:</translation>
     </message>
     <message>
         <source>新建目录：</source>
@@ -421,7 +426,7 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     </message>
     <message>
         <source>把内容整理成每行30字数</source>
-        <translation>Reflow the text to 30 characters a line</translation>
+        <translation>Reflow the text to the characters per line set on the tool bar</translation>
     </message>
     <message>
         <source>字体设置</source>
@@ -514,10 +519,6 @@ Install the desktop&apos;s opener (xdg-open from xdg-utils) and try again.</tran
     <message>
         <source>删除后不可恢复，确认要删除吗？</source>
         <translation>Delete “%1”? A deleted file cannot be restored.</translation>
-    </message>
-    <message>
-        <source> 无法打开。</source>
-        <translation> cannot be opened.</translation>
     </message>
     <message>
         <source>文本文件 (*.txt);;网页 (*.htm);;所有文件 (*)</source>
@@ -673,7 +674,7 @@ Save it into the category&apos;s folder?</translation>
     </message>
     <message>
         <source>确认替换</source>
-        <translation>Confirm replace</translation>
+        <translation>Replace the file?</translation>
     </message>
     <message>
         <source>%1 已经存在。
@@ -972,6 +973,16 @@ Do you want to replace it?</translation>
     <message>
         <source>关于(&amp;A)</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>%1 无法打开。</source>
+        <translation>The folder %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>没有程序可以打开 %1。
+请在桌面的设置里为这类文件选一个程序，或者安装桌面的打开程序（xdg-utils 的 xdg-open）后再试。</source>
+        <translation>No program on this desktop opens %1.
+Choose a program for this kind of file in the desktop&apos;s settings, or install the desktop&apos;s opener (xdg-open from xdg-utils), and try again.</translation>
     </message>
 </context>
 <context>

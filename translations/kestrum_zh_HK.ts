@@ -4,10 +4,6 @@
 <context>
     <name>Desktop</name>
     <message>
-        <source>保存到类别目录</source>
-        <translation>保存到類別目錄</translation>
-    </message>
-    <message>
         <source>不保存，退出</source>
         <translation>不保存，退出</translation>
     </message>
@@ -18,6 +14,16 @@
     <message>
         <source>不保存，删除</source>
         <translation>不保存，刪除</translation>
+    </message>
+    <message>
+        <source>保存到类别目录</source>
+        <comment>exit</comment>
+        <translation>保存到類別目錄</translation>
+    </message>
+    <message>
+        <source>保存到类别目录</source>
+        <comment>delete category</comment>
+        <translation>保存到類別目錄</translation>
     </message>
 </context>
 <context>
@@ -46,14 +52,6 @@
 </context>
 <context>
     <name>Messages</name>
-    <message>
-        <source>读取IP错误:</source>
-        <translation>讀取IP錯誤：</translation>
-    </message>
-    <message>
-        <source>你的IP是:</source>
-        <translation>你的IP是：</translation>
-    </message>
     <message>
         <source>“%s”里从 .txt 到 (1000).txt 的文件名都已经有了。为了不覆盖任何文件，这次的文字没有保存。</source>
         <translation>「%s」裏從 .txt 到 (1000).txt 的文件名都已經有了。為了不覆蓋任何文件，這次的文字沒有保存。</translation>
@@ -89,10 +87,6 @@
     <message>
         <source>无法把临时文件夹 %s 设为私有</source>
         <translation>無法把臨時文件夾 %s 設為私有</translation>
-    </message>
-    <message>
-        <source>。这次运行改用临时文件夹 </source>
-        <translation>。這次運行改用臨時文件夾 </translation>
     </message>
     <message>
         <source>设置项的名称不能为空，不能含有换行、“=”或“]”，不能以“[”或“;”开头，开头和结尾也不能是空格：%s</source>
@@ -180,15 +174,15 @@
     </message>
     <message>
         <source>Cannot create file %s</source>
-        <translation>Cannot create file %s</translation>
+        <translation>無法建立檔案 %s</translation>
     </message>
     <message>
         <source>Cannot open file %s</source>
-        <translation>Cannot open file %s</translation>
+        <translation>無法開啟檔案 %s</translation>
     </message>
     <message>
         <source>Unable to write to %s</source>
-        <translation>Unable to write to %s</translation>
+        <translation>無法寫入 %s</translation>
     </message>
     <message>
         <source>文件夹是只读的</source>
@@ -197,10 +191,6 @@
     <message>
         <source>磁盘已满</source>
         <translation>磁盤已滿</translation>
-    </message>
-    <message>
-        <source>文件夹不存在（可能已被删除或移走）</source>
-        <translation>文件夾不存在（可能已被刪除或移走）</translation>
     </message>
     <message>
         <source>没有写入这个文件夹的权限</source>
@@ -232,6 +222,26 @@
         <source>这段文字有 %s MB，一次最多粘贴 16 MB，所以没有粘贴，编辑框里的文字没有改动。</source>
         <translation>這段文字有 %s MB，一次最多粘貼 16 MB，所以沒有粘貼，編輯框裏的文字沒有改動。</translation>
     </message>
+    <message>
+        <source>读取IP错误:%s</source>
+        <translation> 讀取IP錯誤：%s</translation>
+    </message>
+    <message>
+        <source>你的IP是:%s</source>
+        <translation> 你的IP是：%s</translation>
+    </message>
+    <message>
+        <source>%1。这次运行改用临时文件夹 %2</source>
+        <translation>%1。這次運行改用臨時文件夾 %2</translation>
+    </message>
+    <message>
+        <source>文件夹不存在，可能已被删除或移走</source>
+        <translation>文件夾不存在，可能已被刪除或移走</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>這是一個文件夾，不是文件</translation>
+    </message>
 </context>
 <context>
     <name>PortalShortcuts</name>
@@ -249,18 +259,6 @@
     <message>
         <source>退出(&amp;X)</source>
         <translation>退出(&amp;X)</translation>
-    </message>
-    <message>
-        <source>以下类别的临时文件中有没有保存过的文字，退出时将被删除：</source>
-        <translation>以下類別的臨時文件中有尚未保存的文字，退出時將被刪除：</translation>
-    </message>
-    <message>
-        <source>
-
-要把它们保存到各自的类别目录吗？</source>
-        <translation>
-
-要把它們保存到各自的類別目錄嗎？</translation>
     </message>
     <message>
         <source>退出</source>
@@ -342,6 +340,16 @@
         <source>程序换肤(&amp;K)</source>
         <translation>程序換膚(&amp;K)</translation>
     </message>
+    <message numerus="yes">
+        <source>以下类别的临时文件中有没有保存过的文字，退出时将被删除：%1
+
+要把它们保存到各自的类别目录吗？</source>
+        <translation>
+            <numerusform>以下類別的臨時文件中有尚未保存的文字，退出時將被刪除：%1
+
+要把它們保存到各自的類別目錄嗎？</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -364,12 +372,6 @@
     <message>
         <source>找不到帮助文件：程序文件夹里没有 tuckpad.chm，使用手册 %1 也不在。</source>
         <translation>找不到幫助文件：程序文件夾裏沒有 tuckpad.chm，使用手冊 %1 也不在。</translation>
-    </message>
-    <message>
-        <source>没有可以打开 %1 的程序。
-请安装桌面的打开程序（xdg-utils 的 xdg-open）后再试。</source>
-        <translation>沒有可以打開 %1 的程序。
-請安裝桌面的打開程序（xdg-utils 的 xdg-open）後再試。</translation>
     </message>
     <message>
         <source>请输入新名或新目录后按“确认”。</source>
@@ -514,10 +516,6 @@
     <message>
         <source>删除后不可恢复，确认要删除吗？</source>
         <translation>刪除後不可恢復，確認要刪除嗎？</translation>
-    </message>
-    <message>
-        <source> 无法打开。</source>
-        <translation> 無法打開。</translation>
     </message>
     <message>
         <source>文本文件 (*.txt);;网页 (*.htm);;所有文件 (*)</source>
@@ -970,6 +968,16 @@
     <message>
         <source>关于(&amp;A)</source>
         <translation>關於(&amp;A)</translation>
+    </message>
+    <message>
+        <source>没有程序可以打开 %1。
+请在桌面的设置里为这类文件选一个程序，或者安装桌面的打开程序（xdg-utils 的 xdg-open）后再试。</source>
+        <translation>沒有程序可以打開 %1。
+請在桌面的設置裏為這類文件選一個程序，或者安裝桌面的打開程序（xdg-utils 的 xdg-open）後再試。</translation>
+    </message>
+    <message>
+        <source>%1 无法打开。</source>
+        <translation>%1 無法打開。</translation>
     </message>
 </context>
 <context>

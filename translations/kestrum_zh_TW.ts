@@ -4,10 +4,6 @@
 <context>
     <name>Desktop</name>
     <message>
-        <source>保存到类别目录</source>
-        <translation>儲存到類別目錄</translation>
-    </message>
-    <message>
         <source>不保存，退出</source>
         <translation>不儲存，結束</translation>
     </message>
@@ -18,6 +14,16 @@
     <message>
         <source>不保存，删除</source>
         <translation>不儲存，刪除</translation>
+    </message>
+    <message>
+        <source>保存到类别目录</source>
+        <comment>exit</comment>
+        <translation>儲存到類別資料夾</translation>
+    </message>
+    <message>
+        <source>保存到类别目录</source>
+        <comment>delete category</comment>
+        <translation>儲存到類別資料夾</translation>
     </message>
 </context>
 <context>
@@ -46,14 +52,6 @@
 </context>
 <context>
     <name>Messages</name>
-    <message>
-        <source>读取IP错误:</source>
-        <translation>讀取IP錯誤：</translation>
-    </message>
-    <message>
-        <source>你的IP是:</source>
-        <translation>你的IP是：</translation>
-    </message>
     <message>
         <source>“%s”里从 .txt 到 (1000).txt 的文件名都已经有了。为了不覆盖任何文件，这次的文字没有保存。</source>
         <translation>「%s」裡從 .txt 到 (1000).txt 的檔名都已經有了。為了不覆蓋任何檔案，這次的文字沒有儲存。</translation>
@@ -89,10 +87,6 @@
     <message>
         <source>无法把临时文件夹 %s 设为私有</source>
         <translation>無法把臨時資料夾 %s 設為私有</translation>
-    </message>
-    <message>
-        <source>。这次运行改用临时文件夹 </source>
-        <translation>。這次執行改用臨時資料夾 </translation>
     </message>
     <message>
         <source>设置项的名称不能为空，不能含有换行、“=”或“]”，不能以“[”或“;”开头，开头和结尾也不能是空格：%s</source>
@@ -140,7 +134,7 @@
     </message>
     <message>
         <source>“%s”不是文字文件（图片或其他二进制文件），没有收下。</source>
-        <translation>「%s」不是文字檔案（圖片或其他二進位制檔案），沒有收下。</translation>
+        <translation>「%s」不是文字檔案（圖片或其他二進位檔案），沒有收下。</translation>
     </message>
     <message>
         <source>无法锁定临时文件夹 %s，不能确定是否已有Kestrum在运行，所以这次不启动。</source>
@@ -160,7 +154,7 @@
     </message>
     <message>
         <source>已经保存在%1<byte value="xd"/>保存目录是%2</source>
-        <translation>已經儲存在%1<byte value="xd"/>儲存目錄是%2</translation>
+        <translation>已經儲存在%1<byte value="xd"/>儲存資料夾是%2</translation>
     </message>
     <message>
         <source>这次的文字没有存进%1的文件夹：%2</source>
@@ -168,7 +162,7 @@
     </message>
     <message>
         <source>这是%1保存目录是%2</source>
-        <translation>這是「%1」，儲存目錄是 %2</translation>
+        <translation>這是「%1」，資料夾是 %2</translation>
     </message>
     <message>
         <source>存入%1的文字没有保存好：%2</source>
@@ -180,31 +174,27 @@
     </message>
     <message>
         <source>Cannot create file %s</source>
-        <translation>Cannot create file %s</translation>
+        <translation>無法建立檔案 %s</translation>
     </message>
     <message>
         <source>Cannot open file %s</source>
-        <translation>Cannot open file %s</translation>
+        <translation>無法開啟檔案 %s</translation>
     </message>
     <message>
         <source>Unable to write to %s</source>
-        <translation>Unable to write to %s</translation>
+        <translation>無法寫入 %s</translation>
     </message>
     <message>
         <source>文件夹是只读的</source>
-        <translation>資料夾是隻讀的</translation>
+        <translation>資料夾是唯讀的</translation>
     </message>
     <message>
         <source>磁盘已满</source>
         <translation>磁碟已滿</translation>
     </message>
     <message>
-        <source>文件夹不存在（可能已被删除或移走）</source>
-        <translation>資料夾不存在（可能已被刪除或移走）</translation>
-    </message>
-    <message>
         <source>没有写入这个文件夹的权限</source>
-        <translation>沒有寫入這個資料夾的許可權</translation>
+        <translation>沒有寫入這個資料夾的權限</translation>
     </message>
     <message>
         <source>文件名太长</source>
@@ -232,6 +222,26 @@
         <source>这段文字有 %s MB，一次最多粘贴 16 MB，所以没有粘贴，编辑框里的文字没有改动。</source>
         <translation>這段文字有 %s MB，一次最多貼上 16 MB，所以沒有貼上，編輯框裡的文字沒有改動。</translation>
     </message>
+    <message>
+        <source>读取IP错误:%s</source>
+        <translation> 讀取IP錯誤：%s</translation>
+    </message>
+    <message>
+        <source>你的IP是:%s</source>
+        <translation> 你的IP是：%s</translation>
+    </message>
+    <message>
+        <source>%1。这次运行改用临时文件夹 %2</source>
+        <translation>%1。這次執行改用臨時資料夾 %2</translation>
+    </message>
+    <message>
+        <source>文件夹不存在，可能已被删除或移走</source>
+        <translation>資料夾不存在，可能已被刪除或移走</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>這是一個資料夾，不是檔案</translation>
+    </message>
 </context>
 <context>
     <name>PortalShortcuts</name>
@@ -251,18 +261,6 @@
         <translation>結束(&amp;X)</translation>
     </message>
     <message>
-        <source>以下类别的临时文件中有没有保存过的文字，退出时将被删除：</source>
-        <translation>以下類別的臨時檔案中有尚未儲存的文字，結束時將被刪除：</translation>
-    </message>
-    <message>
-        <source>
-
-要把它们保存到各自的类别目录吗？</source>
-        <translation>
-
-要把它們儲存到各自的類別目錄嗎？</translation>
-    </message>
-    <message>
         <source>退出</source>
         <translation>結束</translation>
     </message>
@@ -276,7 +274,7 @@
     </message>
     <message>
         <source>有的全局快捷键不能用，见“程序设置”页。</source>
-        <translation>有的全域性快捷鍵不能用，見「程式設定」頁。</translation>
+        <translation>有的全域快速鍵不能用，見「程式設定」頁。</translation>
     </message>
     <message>
         <source>没有第%1个类别，文字没有保存。</source>
@@ -320,7 +318,7 @@
     </message>
     <message>
         <source>桌面没有给这个键，可以在桌面的快捷键设置里指定</source>
-        <translation>桌面沒有給這個鍵，可以在桌面的快捷鍵設定裡指定</translation>
+        <translation>桌面沒有給這個鍵，可以在桌面的快速鍵設定裡指定</translation>
     </message>
     <message>
         <source>桌面给的是%1</source>
@@ -328,19 +326,29 @@
     </message>
     <message>
         <source>这个桌面不让程序自己占用全局快捷键。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
-        <translation>這個桌面不讓程式自己佔用全域性快捷鍵。可以在桌面的快捷鍵設定裡讓它執行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
+        <translation>這個桌面不讓程式自己佔用全域快速鍵。可以在桌面的快速鍵設定裡讓它執行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
     </message>
     <message>
         <source>这个桌面的门户不提供全局快捷键：这些键只在X11程序的窗口有焦点时有用。可以在桌面的快捷键设置里让它运行“kestrum --capture 2”（存到第2个类别）或“kestrum --choose”。</source>
-        <translation>這個桌面的門戶不提供全域性快捷鍵：這些鍵只在X11程式的視窗有焦點時有用。可以在桌面的快捷鍵設定裡讓它執行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
+        <translation>這個桌面的門戶不提供全域快速鍵：這些鍵只在X11程式的視窗有焦點時有用。可以在桌面的快速鍵設定裡讓它執行「kestrum --capture 2」（存到第2個類別）或「kestrum --choose」。</translation>
     </message>
     <message>
         <source>文字和下载链接粘贴(&amp;P)</source>
-        <translation>文字和下載連結貼上(&amp;P)</translation>
+        <translation>貼上文字或連結(&amp;P)</translation>
     </message>
     <message>
         <source>程序换肤(&amp;K)</source>
         <translation>程式換膚(&amp;K)</translation>
+    </message>
+    <message numerus="yes">
+        <source>以下类别的临时文件中有没有保存过的文字，退出时将被删除：%1
+
+要把它们保存到各自的类别目录吗？</source>
+        <translation>
+            <numerusform>以下類別的臨時檔案中有尚未儲存的文字，結束時將被刪除：%1
+
+要把它們儲存到各自的類別資料夾嗎？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -359,21 +367,15 @@
     </message>
     <message>
         <source>新建或更改后请按“确认”！</source>
-        <translation>新建或更改後請按「確認」！</translation>
+        <translation>新建或更改後請按「瀏覽資料夾並確認」！</translation>
     </message>
     <message>
         <source>找不到帮助文件：程序文件夹里没有 tuckpad.chm，使用手册 %1 也不在。</source>
         <translation>找不到說明檔案：程式資料夾裡沒有 tuckpad.chm，使用手冊 %1 也不在。</translation>
     </message>
     <message>
-        <source>没有可以打开 %1 的程序。
-请安装桌面的打开程序（xdg-utils 的 xdg-open）后再试。</source>
-        <translation>沒有可以開啟 %1 的程式。
-請安裝桌面的開啟程式（xdg-utils 的 xdg-open）後再試。</translation>
-    </message>
-    <message>
         <source>请输入新名或新目录后按“确认”。</source>
-        <translation>請輸入新名或新目錄後按「確認」。</translation>
+        <translation>請輸入新名或新資料夾後按「瀏覽資料夾並確認」。</translation>
     </message>
     <message>
         <source>错误</source>
@@ -389,7 +391,7 @@
     </message>
     <message>
         <source>更改目录：</source>
-        <translation>更改目錄：</translation>
+        <translation>更改資料夾：</translation>
     </message>
     <message>
         <source>类别：</source>
@@ -397,7 +399,7 @@
     </message>
     <message>
         <source>默认目录：</source>
-        <translation>預設目錄：</translation>
+        <translation>預設資料夾：</translation>
     </message>
     <message>
         <source>新建类别：</source>
@@ -405,11 +407,11 @@
     </message>
     <message>
         <source>新建目录：</source>
-        <translation>新建目錄：</translation>
+        <translation>新建資料夾：</translation>
     </message>
     <message>
         <source>选择保存目录</source>
-        <translation>選擇儲存目錄</translation>
+        <translation>選擇儲存資料夾</translation>
     </message>
     <message>
         <source>保存(&amp;S)</source>
@@ -421,7 +423,7 @@
     </message>
     <message>
         <source>把内容整理成每行30字数</source>
-        <translation>把內容整理成每行30字數</translation>
+        <translation>按工具列上的每行字數重排內容</translation>
     </message>
     <message>
         <source>字体设置</source>
@@ -513,11 +515,7 @@
     </message>
     <message>
         <source>删除后不可恢复，确认要删除吗？</source>
-        <translation>刪除後不可恢復，確認要刪除嗎？</translation>
-    </message>
-    <message>
-        <source> 无法打开。</source>
-        <translation> 無法開啟。</translation>
+        <translation>確定要刪除「%1」嗎？刪除後無法復原。</translation>
     </message>
     <message>
         <source>文本文件 (*.txt);;网页 (*.htm);;所有文件 (*)</source>
@@ -545,11 +543,11 @@
     </message>
     <message>
         <source>浏览目录并确认...</source>
-        <translation>瀏覽目錄並確認...</translation>
+        <translation>瀏覽資料夾並確認...</translation>
     </message>
     <message>
         <source>类别、目录改变|点击此处更改类别目录并自动添加新类别或对应目录。</source>
-        <translation>類別、目錄改變|點選此處更改類別目錄並自動新增新類別或對應目錄。</translation>
+        <translation>類別、資料夾改變|點選此處更改類別資料夾並自動新增新類別或對應資料夾。</translation>
     </message>
     <message>
         <source>加入合并列表</source>
@@ -669,7 +667,7 @@
 要把它保存到类别目录吗？</source>
         <translation>類別「%1」的臨時檔案中有尚未儲存的文字，刪除類別時將被刪除。
 
-要把它儲存到類別目錄嗎？</translation>
+要把它儲存到類別資料夾嗎？</translation>
     </message>
     <message>
         <source>确认替换</source>
@@ -699,11 +697,11 @@
     </message>
     <message>
         <source>这是%1  保存目录是%2</source>
-        <translation>這是「%1」，儲存目錄是 %2</translation>
+        <translation>這是「%1」，資料夾是 %2</translation>
     </message>
     <message>
         <source>这是%1保存目录是%2</source>
-        <translation>這是「%1」，儲存目錄是 %2</translation>
+        <translation>這是「%1」，資料夾是 %2</translation>
     </message>
     <message numerus="yes">
         <source>%n 处</source>
@@ -729,15 +727,15 @@
     </message>
     <message>
         <source>新的快捷键</source>
-        <translation>新的快捷鍵</translation>
+        <translation>新的快速鍵</translation>
     </message>
     <message>
         <source>全局快捷键：</source>
-        <translation>全域性快捷鍵：</translation>
+        <translation>全域快速鍵：</translation>
     </message>
     <message>
         <source>全局快捷键|在任何程序里按这些键，把选中的文字（没有选中时是剪贴板里的文字）保存到类别里。按回车或双击更改，按Delete关闭。</source>
-        <translation>全域性快捷鍵|在任何程式裡按這些鍵，把選中的文字（沒有選中時是剪貼簿裡的文字）儲存到類別裡。按回車或雙擊更改，按Delete關閉。</translation>
+        <translation>全域快速鍵|在任何程式裡按這些鍵，把選中的文字（沒有選中時是剪貼簿裡的文字）儲存到類別裡。按 Enter 或按兩下更改，按Delete關閉。</translation>
     </message>
     <message>
         <source>选择类别</source>
@@ -761,7 +759,7 @@
     </message>
     <message>
         <source>全局快捷键</source>
-        <translation>全域性快捷鍵</translation>
+        <translation>全域快速鍵</translation>
     </message>
     <message>
         <source>当前类别和消息</source>
@@ -769,7 +767,7 @@
     </message>
     <message>
         <source>指针下的控件的说明</source>
-        <translation>指標下的控制元件的說明</translation>
+        <translation>指標下的控制項的說明</translation>
     </message>
     <message>
         <source>类别列表</source>
@@ -781,7 +779,7 @@
     </message>
     <message>
         <source>当前类别目录里的文件，选中的显示在下面的查看框里。</source>
-        <translation>目前類別目錄裡的檔案，選中的顯示在下面的檢視框裡。</translation>
+        <translation>目前類別資料夾裡的檔案，選中的顯示在下面的檢視框裡。</translation>
     </message>
     <message>
         <source>类别名</source>
@@ -789,11 +787,11 @@
     </message>
     <message>
         <source>默认目录</source>
-        <translation>預設目錄</translation>
+        <translation>預設資料夾</translation>
     </message>
     <message>
         <source>类别的保存目录，用下面的按钮更改。</source>
-        <translation>類別的儲存目錄，用下面的按鈕更改。</translation>
+        <translation>類別的儲存資料夾，用下面的按鈕更改。</translation>
     </message>
     <message>
         <source>选择要合并的文件，加到列表的末尾。</source>
@@ -821,7 +819,7 @@
     </message>
     <message>
         <source>每次拖存时把文字另存为类别目录里的一个文件。</source>
-        <translation>每次拖存時把文字另存為類別目錄裡的一個檔案。</translation>
+        <translation>每次拖存時把文字另存為類別資料夾裡的一個檔案。</translation>
     </message>
     <message>
         <source>登录桌面时自动启动Kestrum。</source>
@@ -829,7 +827,7 @@
     </message>
     <message>
         <source>类别目录里的文件用UTF-8编码保存，不用GB18030。</source>
-        <translation>類別目錄裡的檔案用UTF-8編碼儲存，不用GB18030。</translation>
+        <translation>類別資料夾裡的檔案用UTF-8編碼儲存，不用GB18030。</translation>
     </message>
     <message>
         <source>程序换肤</source>
@@ -873,7 +871,7 @@
     </message>
     <message>
         <source>找到的行，回车或双击在查看框里显示它所在的文件。</source>
-        <translation>找到的行，回車或雙擊在檢視框裡顯示它所在的檔案。</translation>
+        <translation>找到的行，按 Enter 或按兩下在檢視框裡顯示它所在的檔案。</translation>
     </message>
     <message>
         <source>BIG5-&gt;GB</source>
@@ -885,11 +883,11 @@
     </message>
     <message>
         <source>当前类别目录里的文件</source>
-        <translation>目前類別目錄裡的檔案</translation>
+        <translation>目前類別資料夾裡的檔案</translation>
     </message>
     <message>
         <source>新建类别，或更改类别的目录</source>
-        <translation>新建類別，或更改類別的目錄</translation>
+        <translation>新建類別，或更改類別的資料夾</translation>
     </message>
     <message>
         <source>把几个文件合并成一个</source>
@@ -897,7 +895,7 @@
     </message>
     <message>
         <source>声音、自动保存、皮肤和全局快捷键</source>
-        <translation>聲音、自動儲存、皮膚和全域性快捷鍵</translation>
+        <translation>聲音、自動儲存、外觀和全域快速鍵</translation>
     </message>
     <message>
         <source>在所有类别的文件里找文字</source>
@@ -970,6 +968,16 @@
     <message>
         <source>关于(&amp;A)</source>
         <translation>關於(&amp;A)</translation>
+    </message>
+    <message>
+        <source>没有程序可以打开 %1。
+请在桌面的设置里为这类文件选一个程序，或者安装桌面的打开程序（xdg-utils 的 xdg-open）后再试。</source>
+        <translation>沒有程式可以開啟 %1。
+請在桌面的設定裡為這類檔案選一個程式，或者安裝桌面的開啟程式（xdg-utils 的 xdg-open）後再試。</translation>
+    </message>
+    <message>
+        <source>%1 无法打开。</source>
+        <translation>%1 無法開啟。</translation>
     </message>
 </context>
 <context>

@@ -75,12 +75,15 @@ Desktop::UnsavedAnswer QtDesktop::askAboutUnsaved(const QString& text, UnsavedLo
     QMessageBox box(QMessageBox::Question, apptexts::applicationTitle(), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QApplication::activeWindow());
+    bool exit = loss == UnsavedLoss::Exit;
+    // The exit saves into each category's folder, the deletion into one.
     box.button(QMessageBox::Save)
-        ->setText(QCoreApplication::translate("Desktop", "保存到类别目录"));
+        ->setText(
+            exit ? QCoreApplication::translate("Desktop", "保存到类别目录", "exit")
+                 : QCoreApplication::translate("Desktop", "保存到类别目录", "delete category"));
     box.button(QMessageBox::Discard)
-        ->setText(loss == UnsavedLoss::Exit
-                      ? QCoreApplication::translate("Desktop", "不保存，退出")
-                      : QCoreApplication::translate("Desktop", "不保存，删除"));
+        ->setText(exit ? QCoreApplication::translate("Desktop", "不保存，退出")
+                       : QCoreApplication::translate("Desktop", "不保存，删除"));
     box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Desktop", "返回"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);

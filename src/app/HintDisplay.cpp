@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -46,11 +47,29 @@ void HintDisplay::show(const QString& hint) {
     widthSetting_ = 7 * static_cast<int>(fromQt(messagePanel_->text()).size());
 }
 
-bool HintDisplay::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter) {
-        QVariant hint = watched->property(kHintProperty);
+// The hint of a control: its own, its command's (a tool button's), or the
+// nearest enclosing control's in its window; empty where none has one.
+QString HintDisplay::hintOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        QVariant hint = w->property(kHintProperty);
+        auto* button = qobject_cast<const QToolButton*>(w);
+        if (!hint.isValid() && button && button->defaultAction())
+            hint = button->defaultAction()->property(kHintProperty);
         if (hint.isValid())
-            show(hint.toString());
+            return hint.toString();
+    }
+    return {};
+}
+
+// The panel tells what is under the pointer: a control without a hint
+// takes the last one away, which described another. The status bar keeps
+// it, so that the pointer can rest on the panel for its tooltip.
+bool HintDisplay::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* bar = hintPanel_->parentWidget();
+    if (event->type() == QEvent::Enter && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != bar && !bar->isAncestorOf(widget))
+            show(hintOf(widget));
     }
     return QObject::eventFilter(watched, event);
 }

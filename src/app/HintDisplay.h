@@ -19,6 +19,7 @@ class HintDisplay : public QObject {
     static void setHint(QAction* action, const QString& hint);
     static QString shortPart(const QString& hint);
     static QString longPart(const QString& hint);
+    static QString hintOf(const QWidget* widget);
 
     // The width the reflow's progress run is measured against: 7 pixels per
     // byte of the message panel's text, set at every hint change.

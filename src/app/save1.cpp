@@ -346,8 +346,11 @@ bool TForm1::settleUnsavedTexts(TForm2& editorWindow) {
     QString names;
     for (const auto& name : pending)
         names += QStringLiteral("\n    ") + shownCategory(name);
-    QString question = tr("以下类别的临时文件中有没有保存过的文字，退出时将被删除：") + names +
-                       tr("\n\n要把它们保存到各自的类别目录吗？");
+    // One category or several: a translation may say it in the singular.
+    QString question = tr("以下类别的临时文件中有没有保存过的文字，退出时将被删除：%1"
+                          "\n\n要把它们保存到各自的类别目录吗？",
+                          nullptr, static_cast<int>(pending.size()))
+                           .arg(names);
     switch (desktop_.askAboutUnsaved(question, Desktop::UnsavedLoss::Exit)) {
     case Desktop::UnsavedAnswer::Stay:
         return false;

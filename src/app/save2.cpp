@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -260,10 +261,22 @@ void TForm2::restoreSplitters() {
 
 QSize TForm2::roomySize() const {
     int right = std::max(Panel1->minimumWidth(), ToolBar1->sizeHint().width());
-    int height = menuBar()->sizeHint().height() + ToolBar1->height() +
-                 heightForLines(RichEdit2, kRoomyEditorLines) + Splitter2->handleWidth() +
-                 heightForLines(RichEdit4, kRoomyViewerLines) + statusBar()->height();
+    int editorColumn = ToolBar1->height() + heightForLines(RichEdit2, kRoomyEditorLines) +
+                       Splitter2->handleWidth() + heightForLines(RichEdit4, kRoomyViewerLines);
+    int height = menuBar()->sizeHint().height() + std::max(editorColumn, roomyLeftHeight()) +
+                 statusBar()->height();
     return {roomyLeftWidth() + Splitter1->handleWidth() + right, height};
+}
+
+// The category list at its stored height above the tallest page at full
+// length: the settings page with a row for every global key, unscrolled.
+int TForm2::roomyLeftHeight() const {
+    auto* settings = static_cast<QScrollArea*>(PageControl1->widget(SettingsPage))->widget();
+    int allKeys = heightForRows(ListBox5, static_cast<int>(settingKeys().globalKeys.size()));
+    int page = settings->minimumSizeHint().height() - ListBox5->minimumHeight() + allKeys;
+    int frame = 2 * PageControl1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return readSetting(state_.settings, settingKeys().categoryListHeight) +
+           Splitter4->handleWidth() + pageTabs_->heightForWidth(roomyLeftWidth()) + page + frame;
 }
 
 int TForm2::roomyLeftWidth() const {
@@ -350,10 +363,13 @@ void TForm2::openHelpFile() {
     openOrTell(QUrl::fromLocalFile(QString::fromStdString(gb18030::toUtf8(document))));
 }
 
+// A file is named by its path, as the user knows it. The desktop may have
+// no opener at all, or one with no program for this kind of file.
 void TForm2::openOrTell(const QUrl& address) {
     if (!desktop_.openUrl(address))
-        desktop_.showWarning(apptexts::applicationTitle(),
-                             tr("没有可以打开 %1 的程序。\n请安装桌面的打开程序"
-                                "（xdg-utils 的 xdg-open）后再试。")
-                                 .arg(address.toDisplayString()));
+        desktop_.showWarning(
+            apptexts::applicationTitle(),
+            tr("没有程序可以打开 %1。\n请在桌面的设置里为这类文件选一个程序，"
+               "或者安装桌面的打开程序（xdg-utils 的 xdg-open）后再试。")
+                .arg(address.isLocalFile() ? address.toLocalFile() : address.toDisplayString()));
 }

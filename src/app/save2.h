@@ -226,9 +226,11 @@ class TForm2 : public QMainWindow {
     // in one row, a 40-character file name, a viewer of ten lines.
     QSize roomySize() const;
     int roomyLeftWidth() const;
+    int roomyLeftHeight() const;
     void keepPanesUsable();
     // The height that shows `lines` lines of `box`'s font.
     static int heightForLines(const QFrame* box, int lines);
+    static int heightForRows(const QListWidget* list, int rows);
     void tellPendingNotice();
     void selectPage(Page page);
     void fitMessagePanel(bool shrink);

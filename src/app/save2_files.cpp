@@ -66,7 +66,7 @@ void TForm2::N11Click() {
     }
     std::string folder = selectedFolder();
     if (!FileListBox1->setFolder(folder))
-        desktop_.showError(toQt(folder) + tr(" 无法打开。"));
+        desktop_.showError(tr("%1 无法打开。").arg(toQt(folder)));
     FileListBox1->refresh();
 }
 

@@ -70,14 +70,15 @@ void TForm2::buildGlobalKeys(QBoxLayout* page) {
                          tr("全局快捷键|在任何程序里按这些键，把选中的文字（没有选中时是剪贴板"
                             "里的文字）保存到类别里。按回车或双击更改，按Delete关闭。"));
     // Two rows at least: the page's height is what the category list above
-    // gives way to, and the list grows with the window.
-    ListBox5->setMinimumHeight(2 * ListBox5->fontMetrics().height() + 6);
+    // gives way to, and the list grows with the window (roomySize leaves it
+    // a row for each key).
+    ListBox5->setMinimumHeight(heightForRows(ListBox5, 2));
     ListBox5->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     ListBox5->setItemDelegate(new KeyDelegate(
         [this](int row, const QString& text) { setGlobalKey(row, text); }, ListBox5));
     Label6->setBuddy(ListBox5);
     page->addWidget(Label6);
-    page->addWidget(ListBox5);
+    page->addWidget(ListBox5, 1);
 }
 
 void TForm2::connectGlobalKeyHandlers() {

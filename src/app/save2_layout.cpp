@@ -82,6 +82,13 @@ int TForm2::heightForLines(const QFrame* box, int lines) {
     return lines * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 2 * kDocumentMargin;
 }
 
+// A list of one-line texts: the height of a row it shows, or before it has
+// any, of a line of its font and the item's margins.
+int TForm2::heightForRows(const QListWidget* list, int rows) {
+    int row = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 2;
+    return rows * row + 2 * list->frameWidth();
+}
+
 void TForm2::buildLeftPanel() {
     Splitter4 = new QSplitter(Qt::Vertical, Splitter1);
     Splitter4->setObjectName(QStringLiteral("Splitter4"));
@@ -219,10 +226,13 @@ void TForm2::buildSettingsPage() {
                        static_cast<QWidget*>(login1), static_cast<QWidget*>(utf81),
                        static_cast<QWidget*>(Label5), static_cast<QWidget*>(ListBox3)})
         settings->addWidget(w);
-    ListBox3->setMinimumHeight(3 * ListBox3->fontMetrics().height() + 6); // three skins at least
+    // Three skins; the room the window gives beyond the page's controls
+    // goes to the global keys below, whose rows it shows at the default size.
+    ListBox3->setFixedHeight(heightForRows(ListBox3, 3));
     buildGlobalKeys(settings);
-    // More than the category list leaves room for at the default size: the
-    // page scrolls (and follows the focus) rather than pushing the list up.
+    // Where the window is smaller than the page (a small screen, a category
+    // list made taller) the page scrolls, and follows the focus, rather
+    // than pushing the list up.
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("settingsScroller"));
     scroller->setFrameShape(QFrame::NoFrame);

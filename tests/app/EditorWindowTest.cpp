@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -135,6 +136,16 @@ class EditorWindowTest : public QObject {
             }
             int row = editor->ListBox3->fontMetrics().height();
             QVERIFY(editor->ListBox3->height() >= 3 * row);
+            if (round == 0) {
+                // At the default size the settings page stands whole, the
+                // global keys five rows or more of it.
+                QTest::mouseClick(tabs[TForm2::SettingsPage], Qt::LeftButton);
+                QCoreApplication::processEvents();
+                auto* settings = qobject_cast<QScrollArea*>(editor->PageControl1->currentWidget());
+                QCOMPARE(settings->verticalScrollBar()->maximum(), 0);
+                QListWidget* keys = editor->ListBox5;
+                QVERIFY(keys->viewport()->height() >= 5 * keys->sizeHintForRow(0));
+            }
             editor->setMessage(QString(80, QChar(u'长')), true);
             QCoreApplication::processEvents();
             QVERIFY(editor->messagePanel->geometry().right() <
@@ -235,6 +246,13 @@ class EditorWindowTest : public QObject {
         QCOMPARE(app.editor->RichEdit2->toolTip(), QString());
         QCOMPARE(app.editor->hintPanel->text(),
                  QStringLiteral("按右键可以编辑、保存内容、整理文件、调整界面等。"));
+        // A tool button tells its command's hint; a control without one
+        // (nor an enclosing one) leaves no hint of another behind.
+        QCoreApplication::sendEvent(app.editor->ToolBar1->widgetForAction(app.editor->mfile1),
+                                    &enter);
+        QCOMPARE(app.editor->hintPanel->text(), QStringLiteral("自行设置请先在右边填写每行字数。"));
+        QCoreApplication::sendEvent(app.editor->FileListBox1, &enter);
+        QCOMPARE(app.editor->hintPanel->text(), QString());
     }
 
     void changingThePageShowsItsMessage() {

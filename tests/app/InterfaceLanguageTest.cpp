@@ -128,9 +128,9 @@ class InterfaceLanguageTest : public QObject {
         dropOnRow(app.drop.get(), 0, QStringLiteral("一段文字"));
         QString folder = toQt(app.path("tw"));
         QCOMPARE(app.drop->Image1->toolTip(),
-                 QStringLiteral("已經儲存在臺灣資料\n儲存目錄是") + folder);
+                 QStringLiteral("已經儲存在臺灣資料\n儲存資料夾是") + folder);
         input::click(editor->ListBox1, 0);
-        QString status = QStringLiteral("這是「臺灣資料」，儲存目錄是 ") + folder;
+        QString status = QStringLiteral("這是「臺灣資料」，資料夾是 ") + folder;
         QCOMPARE(editor->messagePanel->text(), status);
         // A status that follows a shorter one on the same panel (the confirm's)
         // is read whole as well.
@@ -139,7 +139,7 @@ class InterfaceLanguageTest : public QObject {
         QDir().mkpath(longer);
         app.desktop.folders << longer;
         input::click(editor->Button1);
-        status = QStringLiteral("這是「臺灣資料」，儲存目錄是 ") + longer;
+        status = QStringLiteral("這是「臺灣資料」，資料夾是 ") + longer;
         QCOMPARE(editor->messagePanel->text(), status);
         QVERIFY(editor->messagePanel->width() >=
                 editor->messagePanel->fontMetrics().horizontalAdvance(status));

@@ -152,7 +152,7 @@ TEST_F(CaptureTest, AFolderThatRefusesTheFileLeavesTheTextInTheRunsFilesAndSaysW
     EXPECT_EQ(presenter.calls, (Calls{"hint", "editor", "select 0", "status", "sound", "files"}));
     EXPECT_EQ(presenter.status, gb("这次的文字没有存进notes的文件夹：") + "Cannot create file " +
                                     gone + "/pasted.txt" +
-                                    gb("（文件夹不存在（可能已被删除或移走））"));
+                                    gb("（文件夹不存在，可能已被删除或移走）"));
 }
 
 TEST_F(CaptureTest, WhenAllNumberedNamesExistNothingIsReplacedAndTheUserIsTold) {

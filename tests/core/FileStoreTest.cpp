@@ -77,7 +77,7 @@ TEST(FileStore, CreateNewNeverReplacesAndReportsFailuresWithThePath) {
         FAIL();
     } catch (const KestrumError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + dir.file("missing/a.txt") +
-                                             gb("（文件夹不存在（可能已被删除或移走））"));
+                                             gb("（文件夹不存在，可能已被删除或移走）"));
     }
     // A reason without a text of ours is the system's own.
     FileSizeLimit limit(4096);

@@ -142,7 +142,7 @@ TEST_F(IniFileTest, ARefusedWriteRaisesUnableToWriteWithThePath) {
         FAIL();
     } catch (const KestrumError& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + nowhere.path() +
-                                             gb("（文件夹不存在（可能已被删除或移走））"));
+                                             gb("（文件夹不存在，可能已被删除或移走）"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "net/DialUp.h"
 
+#include "base/Errors.h"
 #include "text/Messages.h"
 
 #include <arpa/inet.h>
@@ -63,8 +64,8 @@ std::optional<std::string> connectionStatus(DialUpQuery& dialUp,
     sendRequest();
     auto projection = dialUp.firstConnectionAddress();
     if (projection.errorCode != 0)
-        return Messages::tr("读取IP错误:") + std::to_string(projection.errorCode);
-    return Messages::tr("你的IP是:") + projection.ip;
+        return formatMessage(Messages::tr("读取IP错误:%s"), std::to_string(projection.errorCode));
+    return formatMessage(Messages::tr("你的IP是:%s"), projection.ip);
 }
 
 } // namespace kestrum

@@ -110,8 +110,8 @@ PrivateFolder choosePrivateTemporaryFolder(std::string_view runtimeFolder,
         std::filesystem::create_directories(files::nativePath(userCache), ec);
         std::string fallback = withSlash(userCache) + "kestrum-" + std::to_string(userId);
         preparePrivateFolder(fallback, userId);
-        return {fallback + "/",
-                refused.what() + Messages::tr("。这次运行改用临时文件夹 ") + fallback + "/"};
+        return {fallback + "/", formatMessage(Messages::tr("%1。这次运行改用临时文件夹 %2"),
+                                              {refused.what(), fallback + "/"})};
     }
 }
 

@@ -34,12 +34,14 @@ std::string systemReason(int error) {
         return Messages::tr("磁盘已满");
     case ENOENT:
     case ENOTDIR:
-        return Messages::tr("文件夹不存在（可能已被删除或移走）");
+        return Messages::tr("文件夹不存在，可能已被删除或移走");
     case EACCES:
     case EPERM:
         return Messages::tr("没有写入这个文件夹的权限");
     case ENAMETOOLONG:
         return Messages::tr("文件名太长");
+    case EISDIR:
+        return Messages::tr("这是一个文件夹，不是文件");
     default:
         return gb(std::strerror(error));
     }
