@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>这次的文字没有存进%1的文件夹：%2</source>
-        <translation>這次的文字沒有存進%1的資料夾：%2</translation>
+        <translation>這次的文字沒有存進「%1」的資料夾：%2</translation>
     </message>
     <message>
         <source>这是%1保存目录是%2</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>存入%1的文字没有保存好：%2</source>
-        <translation>存入%1的文字沒有儲存好：%2</translation>
+        <translation>存入「%1」的文字沒有儲存好：%2</translation>
     </message>
     <message>
         <source>类别名“%1”和已有的类别“%2”只差字母大小写，两者会用同一个设置项，请换一个名字。</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>类别、目录改变|点击此处更改类别目录并自动添加新类别或对应目录。</source>
-        <translation>類別、資料夾改變|點選此處更改類別資料夾並自動新增新類別或對應資料夾。</translation>
+        <translation>確認名稱和資料夾|按一下選擇資料夾並確認：列表裡的名稱改用這個資料夾；改過的名稱會新增一個類別，原來的類別保留。</translation>
     </message>
     <message>
         <source>加入合并列表</source>

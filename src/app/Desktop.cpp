@@ -14,23 +14,45 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTreeView>
+
+namespace {
+// The window manager cuts a title longer than the box is wide: a short
+// message under "Orrin软件之Kestrum" read "Orrin軟…strum" in Traditional
+// Chinese. The box is made as wide as its title, with room for the frame's
+// icon and buttons beside it.
+void keepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    QFontMetrics metrics(bold);
+    int width = metrics.horizontalAdvance(box.windowTitle()) + 7 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+} // namespace
 
 void QtDesktop::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, apptexts::applicationTitle(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    keepTitleWhole(box);
     box.exec();
 }
 
 void QtDesktop::showWarning(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    keepTitleWhole(box);
     box.exec();
 }
 
@@ -68,6 +90,7 @@ void QtDesktop::playCaptureSound() {
 bool QtDesktop::askOkCancel(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel,
                     QApplication::activeWindow());
+    keepTitleWhole(box);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -75,6 +98,7 @@ Desktop::UnsavedAnswer QtDesktop::askAboutUnsaved(const QString& text, UnsavedLo
     QMessageBox box(QMessageBox::Question, apptexts::applicationTitle(), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QApplication::activeWindow());
+    keepTitleWhole(box);
     bool exit = loss == UnsavedLoss::Exit;
     // The exit saves into each category's folder, the deletion into one.
     box.button(QMessageBox::Save)
