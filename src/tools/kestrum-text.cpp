@@ -123,10 +123,11 @@ std::string readInput(const std::vector<std::string>& files) {
 // may be cut: the transform of the two parts one after the other must give
 // the transform of the whole. It is also told how many of the bytes it was
 // shown before, without finding a place, so it need not look at them again.
+// `transform` writes the transform of the bytes it is given.
 using LastCut = std::function<std::size_t(std::string_view bytes, std::size_t lookedAtBefore)>;
+using Transform = std::function<void(std::string_view bytes)>;
 int streamCommand(const std::vector<std::string>& files, const LastCut& lastCut,
-                  const std::function<std::string(std::string_view)>& transform,
-                  std::size_t block = 4 << 20) {
+                  const Transform& transform, std::size_t block = 4 << 20) {
     std::vector<int> inputs;
     for (const auto& file : files) {
         int fd = ::open(kestrum::files::nativePath(file).c_str(), O_RDONLY | O_CLOEXEC);
@@ -153,14 +154,19 @@ int streamCommand(const std::vector<std::string>& files, const LastCut& lastCut,
             std::size_t cut = lastCut(pending, held);
             if (cut == 0)
                 continue; // no safe place yet: read on
-            writeOutput(transform(std::string_view(pending).substr(0, cut)));
+            transform(std::string_view(pending).substr(0, cut));
             pending.erase(0, cut);
         }
         if (fd != STDIN_FILENO)
             ::close(fd);
     }
-    writeOutput(transform(pending));
+    transform(pending);
     return 0;
+}
+
+// A transform that gives back its whole result, written as it comes.
+Transform writing(std::string (*convert)(std::string_view)) {
+    return [convert](std::string_view bytes) { writeOutput(convert(bytes)); };
 }
 
 int reflowCommand(std::vector<std::string> args) {
@@ -173,8 +179,10 @@ int reflowCommand(std::vector<std::string> args) {
         return usageError(e.what());
     }
     std::vector<std::string> files(args.begin() + 2, args.end());
+    // A block without a paragraph place in it (one line of any length) is
+    // held whole; its result is written as it is cut, so it is not held too.
     return streamCommand(files, &kestrum::reflow::lastParagraphCut, [width](std::string_view text) {
-        return kestrum::reflow::run(text, width);
+        kestrum::reflow::run(text, width, writeOutput);
     });
 }
 
@@ -243,9 +251,8 @@ int scriptCommand(const std::string& command, std::vector<std::string> args) {
         args, cut,
         [&](std::string_view text) {
             try {
-                std::string converted = kestrum::script::convert(text, target);
+                writeOutput(kestrum::script::convert(text, target));
                 before += text.size();
-                return converted;
             } catch (const kestrum::script::NotUtf8& bad) {
                 throw kestrum::KestrumError("The text is not UTF-8: a bad byte at offset " +
                                             std::to_string(before + bad.offset));
@@ -262,10 +269,10 @@ int dispatch(const std::string& command, const std::vector<std::string>& args) {
     };
     if (command == "gb2big5")
         return streamCommand(args, whole(&kestrum::cvcode::GbToBig5Cut),
-                             &kestrum::cvcode::ConvertGbToBig5);
+                             writing(&kestrum::cvcode::ConvertGbToBig5));
     if (command == "big52gb")
         return streamCommand(args, whole(&kestrum::cvcode::Big5ToGbCut),
-                             &kestrum::cvcode::ConvertBig5ToGb);
+                             writing(&kestrum::cvcode::ConvertBig5ToGb));
     if (command == "s2t" || command == "t2s")
         return scriptCommand(command, args);
     if (command == "merge")

@@ -152,3 +152,28 @@ TEST(Reflow, ALongLineIsCutIntoTheMostWholeCharactersThatFit) {
         ASSERT_EQ(reflow::run(line, static_cast<int>(width)), expected) << "width " << width;
     }
 }
+
+// The command line writes the result as it is cut: the pieces, in their
+// order, are the whole result, and none holds much more than a megabyte,
+// also for one line of several megabytes and for many short paragraphs.
+TEST(Reflow, TheResultInPiecesIsTheWholeResultAPieceAtATime) {
+    std::string oneLine;
+    while (oneLine.size() < (3 << 20))
+        oneLine += gb("一段没有换行的文字，") + "ab ";
+    const std::string paragraphs = text("一二三四五六七八九十甲乙丙|　　新段落||x|");
+    std::string many;
+    while (many.size() < (3 << 20))
+        many += paragraphs;
+    for (const std::string* input : std::vector<const std::string*>{&oneLine, &many, &paragraphs}) {
+        std::string joined;
+        std::size_t pieces = 0, largest = 0;
+        reflow::run(*input, 64, [&](std::string_view piece) {
+            joined.append(piece);
+            ++pieces;
+            largest = std::max(largest, piece.size());
+        });
+        ASSERT_EQ(joined, reflow::run(*input, 64));
+        EXPECT_LE(largest, (1u << 20) + 66);
+        EXPECT_GE(pieces, input->size() >> 20);
+    }
+}

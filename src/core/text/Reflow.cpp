@@ -103,11 +103,17 @@ class CarriedLine {
     std::size_t size_ = 0;
 };
 
+// The result, handed to a sink in pieces of about kPiece bytes as lines
+// become final, or kept whole when there is no sink.
 class Output {
   public:
-    explicit Output(std::size_t capacity) { text_.reserve(capacity); }
+    Output(std::size_t wholeSize, const Sink* sink) : sink_(sink) {
+        text_.reserve(sink ? kPiece : wholeSize);
+    }
     // The text to append the next line's bytes to.
     std::string& newLine() {
+        if (sink_ && text_.size() >= kPiece)
+            flush();
         if (lines_++)
             text_ += lines::kCrLf;
         return text_;
@@ -115,10 +121,19 @@ class Output {
     std::string finish(bool endsWithBreak) {
         if (endsWithBreak && lines_)
             text_ += lines::kCrLf;
-        return std::move(text_);
+        if (!sink_)
+            return std::move(text_);
+        flush();
+        return {};
     }
 
   private:
+    static constexpr std::size_t kPiece = 1 << 20;
+    void flush() {
+        (*sink_)(text_);
+        text_.clear();
+    }
+    const Sink* sink_;
     std::string text_;
     std::size_t lines_ = 0;
 };
@@ -164,11 +179,13 @@ std::size_t lastParagraphCut(std::string_view text, std::size_t lookedAtBefore) 
     return 0;
 }
 
-std::string run(std::string_view text, int width, Progress* progress) {
+namespace {
+
+std::string runInto(std::string_view text, int width, const Sink* sink, Progress* progress) {
     const auto all = lines::split(text);
     const auto w = static_cast<std::size_t>(width);
     bool endsWithBreak = !text.empty() && (text.back() == '\n' || text.back() == '\r');
-    Output out(text.size() + text.size() / 16);
+    Output out(text.size() + text.size() / 16, sink);
     CarriedLine current;
     std::size_t next = 0;
     bool haveLine = false;
@@ -202,6 +219,16 @@ std::string run(std::string_view text, int width, Progress* progress) {
         }
     }
     return out.finish(endsWithBreak);
+}
+
+} // namespace
+
+std::string run(std::string_view text, int width, Progress* progress) {
+    return runInto(text, width, nullptr, progress);
+}
+
+void run(std::string_view text, int width, const Sink& write, Progress* progress) {
+    runInto(text, width, &write, progress);
 }
 
 } // namespace kestrum::reflow

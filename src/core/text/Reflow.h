@@ -26,6 +26,11 @@ struct Progress {
 // character alone is.
 std::string run(std::string_view text, int width, Progress* progress = nullptr);
 
+// The same result handed to `write` in pieces of about a megabyte as its
+// lines become final, so a caller that passes them on never holds it whole.
+using Sink = std::function<void(std::string_view piece)>;
+void run(std::string_view text, int width, const Sink& write, Progress* progress = nullptr);
+
 // The last place where `text` can be cut so that running the two parts one
 // after the other gives the bytes of running the whole: after a line end and
 // before a line that starts a paragraph, which no rest is carried into. 0 when
