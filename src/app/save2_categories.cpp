@@ -200,15 +200,23 @@ void TForm2::Button1Click() {
     checkNameIsDistinct(names, name);
     categories::write(state_.settings, name, folder);
     if (!known) {
-        QSignalBlocker quiet(ListBox1);
-        addCategoryItem(ListBox1, name);
+        {
+            QSignalBlocker quiet(ListBox1);
+            addCategoryItem(ListBox1, name);
+        }
+        // The category just made is the one the user means to work on: it
+        // opens as a click on it would, and the keyboard is where it shows
+        // (unless its folder is missing: then in the page that asks for one).
+        selectCategory(ListBox1->count() - 1);
+        ListBox1->setFocus();
+        ListBox1Open();
     }
     setMessage(tr("这是%1保存目录是%2").arg(shownCategory(name), toQt(folder)), false);
     dropWindow_.setDropList(categoryNames());
     // A new folder for the category the window shows: its file list turns
     // there too, so the list, the files and the status name one category.
     QListWidgetItem* shown = highlightedItem(ListBox1);
-    if (shown && categoryOf(shown) == name && !FileListBox1->setFolder(folder))
+    if (known && shown && categoryOf(shown) == name && !FileListBox1->setFolder(folder))
         folderMissing();
 }
 

@@ -76,6 +76,7 @@ class CategoryPageTest : public QObject {
     void confirmAddsReplacesOrRefusesAndWritesOnlyWhatItSays() {
         Windows app;
         app.addCategories(2);
+        files::replace(app.state.folders.categoryWorkingFile(gb("类别0")), gb("零\r\n"));
         app.start();
         app.drop->mshowClick();
         auto* editor = app.editor;
@@ -92,7 +93,12 @@ class CategoryPageTest : public QObject {
         QCOMPARE(app.drop->ListBox1->count(), 3);
         QCOMPARE(editor->messagePanel->text(),
                  QStringLiteral("这是新类保存目录是") + toQt(app.path("cat0")));
-        QCOMPARE(editor->ListBox1->currentRow(), 0); // confirm does not select
+        // The new category is the one the window shows now: selected, its
+        // files and its (empty) text in view.
+        QCOMPARE(editor->ListBox1->selectedItems(), QList{editor->ListBox1->item(2)});
+        QCOMPARE(editor->ListBox1->currentRow(), 2);
+        QCOMPARE(editor->PageControl1->currentIndex(), int(TForm2::FilePage));
+        QVERIFY(editor->RichEdit2->toPlainText().isEmpty());
 
         // An existing name (exact bytes) gets the picked folder in its place.
         app.desktop.folders << toQt(app.path("picked"));

@@ -3,7 +3,7 @@
 # key the desktop gives to "kestrum" brings the editor up (a second start
 # shows the running one's editor); Ctrl+Tab reaches each of the five pages;
 # Alt+C N (类别 > 新建类别) makes a category whose folder is typed into the
-# real folder dialog; the keys open it from the category list and lead to
+# real folder dialog, which opens it; the keys lead from the category list to
 # the editor, where the text is typed and Ctrl+S saves it through the real
 # save dialog; Alt+C X exits. What the program wrote is then read from the
 # disk. Pages are told apart by what they show through AT-SPI, never by
@@ -66,12 +66,9 @@ shot category-made
 iconv -f gb18030 -t utf-8 "$program/tuckpad.ini" | grep -qx "Inbox=$work/inbox"$'\r' ||
   fail "the new category is not in the settings file"
 
-# Shift+Tab goes back from the folder button past the name box and the
-# page's caption to the category list, where Down opens the new category;
-# from the list Shift+Tab passes the viewer to the editor.
-xdotool key shift+Tab shift+Tab shift+Tab; sleep 0.3
-xdotool key Down; sleep 0.5
-shows "这是Inbox  保存目录是$work/inbox"
+# The new category is open, the keyboard in the category list; from the
+# list Shift+Tab passes the viewer to the editor.
+shows "这是Inbox保存目录是$work/inbox"
 xdotool key shift+Tab shift+Tab
 # Ctrl+S straight after the text: the commands follow the editor at once.
 xdotool type "Typed by keys only"
