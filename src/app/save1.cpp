@@ -105,7 +105,6 @@ TForm1::TForm1(ProgramState& state, Desktop& desktop)
     ListBox1->hide();
 
     buildMenu();
-    buildChooseList();
 
     DropTextTarget1.Dragtypes = {true, true, true};
     DropTextTarget1.GetDataOnEnter = true;
@@ -197,18 +196,18 @@ bool openingFolderMissing(const ProgramState& state) {
 } // namespace
 
 // What start-up leaves until the picture is on the screen: the program's
-// icon, the tray icon, the first font lookup, the global keys and the
-// connection status. The editor window waits until something needs it (a
-// show, a drag, a capture, the menu): a run that only waits for drops does
-// not carry its 10 MiB. Only a category folder gone missing, which the
-// editor tells at start, has it built at once.
+// icon, the tray icon, the global keys and the connection status. The
+// editor window waits until something needs it (a show, a drag, a capture,
+// the menu): a run that only waits for drops does not carry its 10 MiB.
+// Only a category folder gone missing, which the editor tells at start, has
+// it built at once. The program's face is looked up when a list is first
+// filled (programFont).
 void TForm1::finishStart() {
     if (std::exchange(started_, true))
         return;
     keepWindowPlaceTrue();
     QApplication::setWindowIcon(programIcon());
     createTrayIcon();
-    ListBox1->setFont(programFont(13));
     guarded(desktop_, [this] { takeGlobalKeys(); });
     guarded(desktop_, [this] { showConnectionStatus(); });
     if (openingFolderMissing(state_))
@@ -397,6 +396,7 @@ void TForm1::setShowCaption(const QString& caption) {
 }
 
 void TForm1::setDropList(const std::vector<std::string>& names) {
+    ListBox1->setFont(programFont(13));
     ListBox1->clear();
     for (const auto& name : names)
         addCategoryItem(ListBox1, name);

@@ -86,7 +86,7 @@ class TForm1 : public QWidget {
     QPixmap Image6; // auto-save on
     QListWidget* ListBox1;
     QMenu* PopupMenu1;
-    QMenu* chooseList_ = nullptr; // the drop list for the keyboard
+    QMenu* chooseList_ = nullptr; // the drop list for the keyboard, built at its first use
     QAction *mpaste, *mshow, *mskin, *mexit;
     std::unique_ptr<TrayIconAdapter> TrayIcon1; // gone once the exit has run
     kestrum::TDropTextTarget DropTextTarget1;

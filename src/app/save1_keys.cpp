@@ -62,6 +62,8 @@ void TForm1::captureInto(int index) {
 // nine entries, Enter and Esc, as a drop chooses with the pointer.
 void TForm1::chooseCategory() {
     auto names = editor().categoryNames();
+    if (!chooseList_)
+        buildChooseList();
     chooseList_->clear();
     for (std::size_t i = 0; i < names.size(); ++i) {
         QString name = shownCategory(names[i]).replace(QLatin1Char('&'), QStringLiteral("&&"));

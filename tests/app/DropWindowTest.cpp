@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ProgramFont.h"
 #include "UserInput.h"
 #include "store/CategoryTable.h"
 #include "store/SettingKeys.h"
@@ -49,6 +50,27 @@ class DropWindowTest : public QObject {
             drag.leave(app.drop.get());
             QCOMPARE(app.drop->size(), QSize(37, 34));
         }
+    }
+
+    // The start leaves the lookup of the program's face to the first list:
+    // the drop list and the keyboard's choose list both still show it.
+    void theDropAndChooseListsShowTheProgramsFace() {
+        Windows app;
+        app.addCategories(3);
+        app.start();
+        auto hasFace = [](QWidget* list) {
+            return list->font().family() == programFont(13).family() &&
+                   list->font().pixelSize() == 13;
+        };
+        Drag drag(QStringLiteral("text"));
+        QVERIFY(drag.enter(app.drop.get(), {5, 5}));
+        QVERIFY(hasFace(app.drop->ListBox1));
+        drag.leave(app.drop.get());
+        app.drop->chooseCategory();
+        auto* choose = app.drop->findChild<QMenu*>(QStringLiteral("chooseList"));
+        QVERIFY(choose && choose->isVisible());
+        QVERIFY(hasFace(choose));
+        choose->hide();
     }
 
     void nearTheRightEdgeTheWindowMovesLeftAndOnlyItsTopReturns() {
