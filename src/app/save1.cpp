@@ -89,20 +89,11 @@ TForm1::TForm1(ProgramState& state, Desktop& desktop)
     Image1->move(0, 0);
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
+    Image1->hide(); // until the window is shown (startUp)
     // Its hint, which follows the pointer and the last capture, is also what
     // a screen reader says of it; before the pointer comes, the first one.
-    Image1->setAccessibleName(tr("拖存图片"));
     windowHint_ = toQt(dropwindow::pictureHint(0, state_.autoSave));
     Image1->setToolTip(currentHint());
-
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setFrameShape(QFrame::NoFrame);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setItemDelegate(new DropListDelegate(ListBox1));
-    ListBox1->setAccessibleName(tr("类别列表"));
-    ListBox1->setAccessibleDescription(tr("松开鼠标时指针下的类别收下拖来的文字。"));
-    ListBox1->hide();
 
     buildMenu();
 
@@ -171,8 +162,12 @@ void TForm1::FormCreate() {
     prepareRun(state_);
 }
 
+// The picture comes on just after its window: a widget shown with the
+// window has its show told to Qt's accessibility bridge, whose start (a
+// connection to the session's D-Bus) would come before the window is mapped.
 void TForm1::startUp() {
     show();
+    Image1->show();
 }
 
 TForm2& TForm1::editor() {
@@ -196,17 +191,21 @@ bool openingFolderMissing(const ProgramState& state) {
 } // namespace
 
 // What start-up leaves until the picture is on the screen: the program's
-// icon, the tray icon, the global keys and the connection status. The
-// editor window waits until something needs it (a show, a drag, a capture,
-// the menu): a run that only waits for drops does not carry its 10 MiB.
-// Only a category folder gone missing, which the editor tells at start, has
-// it built at once. The program's face is looked up when a list is first
+// icon, the picture's name for screen readers, the tray icon, the global
+// keys and the connection status. The editor window waits until something
+// needs it (a show, a drag, a capture, the menu): a run that only waits for
+// drops does not carry its 10 MiB. Only a category folder gone missing,
+// which the editor tells at start, has it built at once. The drop list
+// comes with its first entries, and the program's face with the first list
 // filled (programFont).
 void TForm1::finishStart() {
     if (std::exchange(started_, true))
         return;
     keepWindowPlaceTrue();
     QApplication::setWindowIcon(programIcon());
+    // Like the drop list, the picture gets its name for screen readers only
+    // now: the first name starts Qt's accessibility bridge.
+    Image1->setAccessibleName(tr("拖存图片"));
     createTrayIcon();
     guarded(desktop_, [this] { takeGlobalKeys(); });
     guarded(desktop_, [this] { showConnectionStatus(); });
@@ -396,17 +395,35 @@ void TForm1::setShowCaption(const QString& caption) {
 }
 
 void TForm1::setDropList(const std::vector<std::string>& names) {
-    ListBox1->setFont(programFont(13));
-    ListBox1->clear();
+    QListWidget& list = dropList();
+    list.setFont(programFont(13));
+    list.clear();
     for (const auto& name : names)
-        addCategoryItem(ListBox1, name);
+        addCategoryItem(&list, name);
+}
+
+// Built when it is first filled, by the editor's start or a drag: the first
+// list view of a run starts Qt's accessibility bridge, a connection to the
+// session's D-Bus, which the picture on the screen does not wait for.
+QListWidget& TForm1::dropList() {
+    if (ListBox1)
+        return *ListBox1;
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFrameShape(QFrame::NoFrame);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new DropListDelegate(ListBox1));
+    ListBox1->setAccessibleName(tr("类别列表"));
+    ListBox1->setAccessibleDescription(tr("松开鼠标时指针下的类别收下拖来的文字。"));
+    ListBox1->hide();
+    return *ListBox1;
 }
 
 void TForm1::showStatePicture() {
     const QPixmap& picture = state_.autoSave ? Image6 : Image5;
     Image1->setPixmap(picture);
     Image1->resize(shownSize(picture));
-    if (Image1->isVisible() || !ListBox1->isVisible())
+    if (Image1->isVisible() || !ListBox1 || !ListBox1->isVisible())
         takePictureSize();
 }
 
@@ -429,7 +446,8 @@ void TForm1::placeWindow(QRect place) {
 void TForm1::returnToPicture() {
     windowMove_.interrupted();
     Image1->show();
-    ListBox1->hide();
+    if (ListBox1)
+        ListBox1->hide();
     takePictureSize();
     if (entered_)
         move(x(), state_.savedTop);
@@ -450,9 +468,9 @@ void TForm1::DropTextTarget1Enter(DropPoint point) {
     windowMove_.interrupted();
     entered_ = true;
     state_.savedTop = y();
+    setDropList(editor().categoryNames());
     ListBox1->show();
     Image1->hide();
-    setDropList(editor().categoryNames());
     std::vector<int> widths;
     QFontMetrics metrics(ListBox1->font());
     for (int i = 0; i < ListBox1->count(); ++i)
@@ -465,19 +483,19 @@ void TForm1::DropTextTarget1Enter(DropPoint point) {
 }
 
 void TForm1::DropTextTarget1GetDropEffect(DropPoint p) {
-    int count = ListBox1->count();
-    QModelIndex under = ListBox1->indexAt(QPoint(p.x - ListBox1->x(), p.y));
+    QListWidget& list = dropList();
+    QModelIndex under = list.indexAt(QPoint(p.x - list.x(), p.y));
     int i = dropwindow::dropIndex(under.isValid() ? under.row() : -1, p.y, height(),
-                                  ListBox1->currentRow(), count);
+                                  list.currentRow(), list.count());
     if (i < 0)
         return;
-    ListBox1->setCurrentRow(i);
+    list.setCurrentRow(i);
     aimCapture(i);
 }
 
 void TForm1::DropTextTarget1Drop() {
     CaptureView view(*this, editor(), desktop_);
-    bool dropListEmpty = ListBox1->count() == 0;
+    bool dropListEmpty = dropList().count() == 0;
     if (!DropTextTarget1.DroppedFiles().empty())
         captureDroppedFiles(state_, DropTextTarget1.DroppedFiles(), dropListEmpty, view);
     else

@@ -84,7 +84,8 @@ class TForm1 : public QWidget {
     QLabel* Image1;
     QPixmap Image5; // auto-save off
     QPixmap Image6; // auto-save on
-    QListWidget* ListBox1;
+    // The drop list, built when it is first filled (dropList).
+    QListWidget* ListBox1 = nullptr;
     QMenu* PopupMenu1;
     QMenu* chooseList_ = nullptr; // the drop list for the keyboard, built at its first use
     QAction *mpaste, *mshow, *mskin, *mexit;
@@ -124,6 +125,7 @@ class TForm1 : public QWidget {
     void storeEditorPlace(const TForm2& editorWindow);
     void finishStart();
     void keepWindowPlaceTrue();
+    QListWidget& dropList();
     void buildEditor();
     void buildMenu();
     void aimCapture(int index);
