@@ -21,6 +21,16 @@ QImage readBitmap(const std::string& path) {
     return {};
 }
 
+// A picture of the program's resources, read by Qt's own PNG reader. Left
+// to find a reader by itself, Qt first loads every image plugin installed
+// (GIF, ICO, JPEG with libjpeg) to ask whether one would rather read PNG,
+// and the drop window's picture would wait for that.
+QImage builtInPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 QPixmap forScreen(const QImage& single, const QImage& twice, qreal ratio) {
@@ -36,8 +46,9 @@ QPixmap forScreen(const QImage& single, const QImage& twice, qreal ratio) {
 }
 
 QPixmap builtInPicture(const QString& name, qreal ratio) {
-    return forScreen(QImage(QStringLiteral(":/%1.png").arg(name)),
-                     QImage(QStringLiteral(":/%1@2x.png").arg(name)), ratio);
+    return forScreen(builtInPng(QStringLiteral(":/%1.png").arg(name)),
+                     ratio > 1 ? builtInPng(QStringLiteral(":/%1@2x.png").arg(name)) : QImage(),
+                     ratio);
 }
 
 QPixmap skinPicture(const std::string& path, qreal ratio) {
