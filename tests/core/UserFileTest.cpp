@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
@@ -81,4 +82,16 @@ TEST(UserFile, ReadsAsMuchAsAskedAndSaysWhetherThatWasAll) {
     EXPECT_TRUE(all.whole);
     EXPECT_EQ(files::readUserFile(dir.file("missing").c_str()).failure,
               files::ReadFailure::cannotOpen);
+}
+
+// A file's size is a hint only: procfs gives 0 for files that hold text,
+// and what lies past the size a file gave is read all the same.
+TEST(UserFile, ReadsPastTheSizeTheFileGave) {
+    const char* path = "/proc/self/cmdline";
+    std::ifstream stream(path, std::ios::binary);
+    std::string expected((std::istreambuf_iterator<char>(stream)), {});
+    ASSERT_FALSE(expected.empty());
+    auto all = files::readUserFile(path);
+    EXPECT_EQ(all.bytes, expected);
+    EXPECT_TRUE(all.whole);
 }

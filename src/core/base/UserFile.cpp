@@ -36,6 +36,21 @@ ssize_t UserFile::read(char* into, std::size_t most) {
     }
 }
 
+namespace {
+
+// Room for what the file's size promises and one byte more, so that a file
+// as large as it was when opened takes one read and an end-of-file read of
+// a small room; a settings file of a few bytes read into a whole block had
+// a megabyte allocated and cleared, twice, at every read. A file that grew
+// meanwhile is read on in rooms that grow with what came.
+std::size_t roomFor(std::size_t held, std::uint64_t expected) {
+    if (held < expected)
+        return static_cast<std::size_t>(expected - held) + 1;
+    return std::max<std::size_t>(held, 4096);
+}
+
+} // namespace
+
 UserFileBytes readUserFile(const char* path, std::size_t most, std::uint64_t offset) {
     UserFileBytes result;
     UserFile file(path);
@@ -49,7 +64,7 @@ UserFileBytes readUserFile(const char* path, std::size_t most, std::uint64_t off
     result.bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(left, most)));
     std::string& bytes = result.bytes;
     for (;;) {
-        std::size_t room = std::min(most - bytes.size(), kReadBlock);
+        std::size_t room = std::min({most - bytes.size(), kReadBlock, roomFor(bytes.size(), left)});
         if (room == 0) {
             char probe;
             result.whole = file.read(&probe, 1) == 0;
