@@ -429,10 +429,6 @@ Save each text into its category&apos;s folder?</numerusform>
         <translation>Reflow the text to the characters per line set on the tool bar</translation>
     </message>
     <message>
-        <source>字体设置</source>
-        <translation>Font...</translation>
-    </message>
-    <message>
         <source>撤消</source>
         <translation>Undo</translation>
     </message>
@@ -455,10 +451,6 @@ Save each text into its category&apos;s folder?</numerusform>
     <message>
         <source>全部清除(&amp;D)</source>
         <translation>Clear &amp;all</translation>
-    </message>
-    <message>
-        <source>清除剪贴板内容</source>
-        <translation>Empty the clipboard</translation>
     </message>
     <message>
         <source>保存</source>
@@ -495,14 +487,6 @@ Save each text into its category&apos;s folder?</numerusform>
     <message>
         <source>粘贴</source>
         <translation>Paste</translation>
-    </message>
-    <message>
-        <source>全部清除</source>
-        <translation>Clear all</translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation>Select all</translation>
     </message>
     <message>
         <source>没有选中的类别：编辑的内容没有写入类别的临时文件。</source>
@@ -607,46 +591,6 @@ Save each text into its category&apos;s folder?</numerusform>
     <message>
         <source>|按右键可以编辑、保存内容、整理文件、调整界面等。</source>
         <translation>|Right-click to edit, save, reflow and more.</translation>
-    </message>
-    <message>
-        <source>新建类别</source>
-        <translation>New category</translation>
-    </message>
-    <message>
-        <source>转移到</source>
-        <translation>Move to</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>移至最高</source>
-        <translation>Move to top</translation>
-    </message>
-    <message>
-        <source>更改类别属性</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>Move up</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>Move down</translation>
-    </message>
-    <message>
-        <source>移到最高</source>
-        <translation>Move to top</translation>
-    </message>
-    <message>
-        <source>移到最低</source>
-        <translation>Move to bottom</translation>
     </message>
     <message>
         <source>要找的文字</source>
@@ -983,6 +927,54 @@ Do you want to replace it?</translation>
 请在桌面的设置里为这类文件选一个程序，或者安装桌面的打开程序（xdg-utils 的 xdg-open）后再试。</source>
         <translation>No program on this desktop opens %1.
 Choose a program for this kind of file in the desktop&apos;s settings, or install the desktop&apos;s opener (xdg-open from xdg-utils), and try again.</translation>
+    </message>
+    <message>
+        <source>字体设置(&amp;F)</source>
+        <translation>F&amp;ont...</translation>
+    </message>
+    <message>
+        <source>撤消(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>清除剪贴板内容(&amp;E)</source>
+        <translation>&amp;Empty the clipboard</translation>
+    </message>
+    <message>
+        <source>转移到(&amp;M)</source>
+        <translation>&amp;Move to</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>移至最高(&amp;T)</source>
+        <translation>Move to &amp;top</translation>
+    </message>
+    <message>
+        <source>更改类别属性(&amp;R)</source>
+        <translation>P&amp;roperties</translation>
+    </message>
+    <message>
+        <source>上移(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下移(&amp;D)</source>
+        <translation>Move &amp;down</translation>
+    </message>
+    <message>
+        <source>移到最高(&amp;T)</source>
+        <translation>Move to &amp;top</translation>
+    </message>
+    <message>
+        <source>移到最低(&amp;B)</source>
+        <translation>Move to &amp;bottom</translation>
     </message>
 </context>
 <context>

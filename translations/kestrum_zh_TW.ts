@@ -426,10 +426,6 @@
         <translation>按工具列上的每行字數重排內容</translation>
     </message>
     <message>
-        <source>字体设置</source>
-        <translation>字型設定</translation>
-    </message>
-    <message>
         <source>撤消</source>
         <translation>復原</translation>
     </message>
@@ -452,10 +448,6 @@
     <message>
         <source>全部清除(&amp;D)</source>
         <translation>全部清除(&amp;D)</translation>
-    </message>
-    <message>
-        <source>清除剪贴板内容</source>
-        <translation>清除剪貼簿內容</translation>
     </message>
     <message>
         <source>保存</source>
@@ -492,14 +484,6 @@
     <message>
         <source>粘贴</source>
         <translation>貼上</translation>
-    </message>
-    <message>
-        <source>全部清除</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation>全選</translation>
     </message>
     <message>
         <source>没有选中的类别：编辑的内容没有写入类别的临时文件。</source>
@@ -604,46 +588,6 @@
     <message>
         <source>|按右键可以编辑、保存内容、整理文件、调整界面等。</source>
         <translation>|按右鍵可以編輯、儲存內容、整理檔案、調整介面等。</translation>
-    </message>
-    <message>
-        <source>新建类别</source>
-        <translation>新建類別</translation>
-    </message>
-    <message>
-        <source>转移到</source>
-        <translation>轉移到</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>移至最高</source>
-        <translation>移到最高</translation>
-    </message>
-    <message>
-        <source>更改类别属性</source>
-        <translation>類別屬性</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>上移</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>下移</translation>
-    </message>
-    <message>
-        <source>移到最高</source>
-        <translation>移到最高</translation>
-    </message>
-    <message>
-        <source>移到最低</source>
-        <translation>移到最低</translation>
     </message>
     <message>
         <source>要找的文字</source>
@@ -978,6 +922,54 @@
     <message>
         <source>%1 无法打开。</source>
         <translation>%1 無法開啟。</translation>
+    </message>
+    <message>
+        <source>字体设置(&amp;F)</source>
+        <translation>字型設定(&amp;F)</translation>
+    </message>
+    <message>
+        <source>撤消(&amp;U)</source>
+        <translation>復原(&amp;U)</translation>
+    </message>
+    <message>
+        <source>清除剪贴板内容(&amp;E)</source>
+        <translation>清除剪貼簿內容(&amp;E)</translation>
+    </message>
+    <message>
+        <source>转移到(&amp;M)</source>
+        <translation>轉移到(&amp;M)</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>開啟(&amp;O)</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>移至最高(&amp;T)</source>
+        <translation>移到最高(&amp;T)</translation>
+    </message>
+    <message>
+        <source>更改类别属性(&amp;R)</source>
+        <translation>類別屬性(&amp;R)</translation>
+    </message>
+    <message>
+        <source>上移(&amp;U)</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>下移(&amp;D)</source>
+        <translation>下移(&amp;D)</translation>
+    </message>
+    <message>
+        <source>移到最高(&amp;T)</source>
+        <translation>移到最高(&amp;T)</translation>
+    </message>
+    <message>
+        <source>移到最低(&amp;B)</source>
+        <translation>移到最低(&amp;B)</translation>
     </message>
 </context>
 <context>

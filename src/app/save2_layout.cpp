@@ -325,33 +325,34 @@ void TForm2::addDropWindowCommands(QMenu* menu) {
     connect(menu, &QMenu::aboutToShow, this, [this] { dropWindow_.PopupMenu1Popup(); });
 }
 
+// The right-click menus' entries have letters as the menu bar's do.
 void TForm2::buildContextMenus() {
     PopupMenu2 = new QMenu(RichEdit2);
     addCommands(Place::EditorMenu, PopupMenu2);
-    textmove = new QMenu(tr("转移到"), PopupMenu2);
+    textmove = new QMenu(tr("转移到(&M)"), PopupMenu2);
     textmove->setObjectName(QStringLiteral("textmove"));
     PopupMenu2->insertMenu(N4, textmove);
     PopupMenu2->insertSeparator(N4);
     PopupMenu3 = new QMenu(RichEdit4);
     addCommands(Place::ViewerMenu, PopupMenu3);
     PopupMenu1 = new QMenu(ListBox1);
-    mleiopen = menuAction(PopupMenu1, QStringLiteral("mleiopen"), tr("打开"));
+    mleiopen = menuAction(PopupMenu1, QStringLiteral("mleiopen"), tr("打开(&O)"));
     PopupMenu1->addSeparator();
-    mlei = menuAction(PopupMenu1, QStringLiteral("mlei"), tr("新建类别"));
-    listdel = menuAction(PopupMenu1, QStringLiteral("listdel"), tr("删除"));
-    listmove = menuAction(PopupMenu1, QStringLiteral("listmove"), tr("移至最高"));
+    mlei = menuAction(PopupMenu1, QStringLiteral("mlei"), tr("新建类别(&N)"));
+    listdel = menuAction(PopupMenu1, QStringLiteral("listdel"), tr("删除(&D)"));
+    listmove = menuAction(PopupMenu1, QStringLiteral("listmove"), tr("移至最高(&T)"));
     PopupMenu1->addSeparator();
-    mleioption = menuAction(PopupMenu1, QStringLiteral("mleioption"), tr("更改类别属性"));
+    mleioption = menuAction(PopupMenu1, QStringLiteral("mleioption"), tr("更改类别属性(&R)"));
     listdel->setEnabled(false);
     listmove->setEnabled(false);
     PopupMenu4 = new QMenu(FileListBox1);
-    N6 = menuAction(PopupMenu4, QStringLiteral("N6"), tr("打开"));
-    N11 = menuAction(PopupMenu4, QStringLiteral("N11"), tr("删除"));
+    N6 = menuAction(PopupMenu4, QStringLiteral("N6"), tr("打开(&O)"));
+    N11 = menuAction(PopupMenu4, QStringLiteral("N11"), tr("删除(&D)"));
     PopupMenu5 = new QMenu(ListBox2);
-    N12 = menuAction(PopupMenu5, QStringLiteral("N12"), tr("上移"));
-    N13 = menuAction(PopupMenu5, QStringLiteral("N13"), tr("下移"));
-    N14 = menuAction(PopupMenu5, QStringLiteral("N14"), tr("移到最高"));
-    N15 = menuAction(PopupMenu5, QStringLiteral("N15"), tr("移到最低"));
+    N12 = menuAction(PopupMenu5, QStringLiteral("N12"), tr("上移(&U)"));
+    N13 = menuAction(PopupMenu5, QStringLiteral("N13"), tr("下移(&D)"));
+    N14 = menuAction(PopupMenu5, QStringLiteral("N14"), tr("移到最高(&T)"));
+    N15 = menuAction(PopupMenu5, QStringLiteral("N15"), tr("移到最低(&B)"));
     // A right click opens the menu for the selected entry without selecting
     // the one under the pointer (see eventFilter).
     for (auto [list, menu] : {std::pair<QListWidget*, QMenu*>{ListBox1, PopupMenu1},

@@ -164,8 +164,8 @@ class CategoryPageTest : public QObject {
         QStringList captions;
         for (QAction* a : editor->PopupMenu1->actions())
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(captions,
-                 (QStringList{"打开", "-", "新建类别", "删除", "移至最高", "-", "更改类别属性"}));
+        QCOMPARE(captions, (QStringList{"打开(&O)", "-", "新建类别(&N)", "删除(&D)", "移至最高(&T)",
+                                        "-", "更改类别属性(&R)"}));
     }
 
     void moveToTopRewritesTheTableInListOrderAndTheDropIndexStaysAPosition() {

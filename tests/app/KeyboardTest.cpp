@@ -2,6 +2,7 @@
 // key presses on the real window, the focus and the open menu read back.
 #include "AppFixture.h"
 #include "PageTabs.h"
+#include "UserInput.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -32,6 +33,22 @@ QChar letterOf(const QString& caption) {
 
 QMenu* openMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Each entry of the menu has a letter no other entry there has; with
+// `hiddenToo`, also the entries that show only when they apply. Returns
+// the entry that has none or repeats one.
+QString letterFault(const QMenu* menu, bool hiddenToo) {
+    QSet<QChar> letters;
+    for (QAction* entry : menu->actions()) {
+        if (entry->isSeparator() || (!hiddenToo && !entry->isVisible()))
+            continue;
+        QChar letter = letterOf(entry->text());
+        if (letter.isNull() || letters.contains(letter))
+            return menu->title() + " > " + entry->text();
+        letters << letter;
+    }
+    return {};
 }
 
 // Presses the key, which takes the focus on; the control it left must
@@ -79,8 +96,8 @@ class KeyboardTest : public QObject {
     }
 
     // In each language: F10 opens the first menu, Alt with each menu's
-    // underlined letter opens that menu, and in every menu each entry has
-    // a letter no other entry there has.
+    // underlined letter opens that menu, and in every menu, the right-click
+    // ones included, each entry has a letter no other entry there has.
     void everyMenuOpensByItsLetterInEveryLanguage_data() {
         QTest::addColumn<QString>("translation");
         QTest::newRow("source") << QString();
@@ -110,18 +127,22 @@ class KeyboardTest : public QObject {
             QVERIFY(!openMenu());
             press(letter.unicode(), Qt::AltModifier);
             QVERIFY2(openMenu() == title->menu(), qPrintable(title->text()));
-            QSet<QChar> entryLetters;
-            for (QAction* entry : title->menu()->actions()) {
-                if (entry->isSeparator() || !entry->isVisible())
-                    continue;
-                QChar entryLetter = letterOf(entry->text());
-                QVERIFY2(!entryLetter.isNull() && !entryLetters.contains(entryLetter),
-                         qPrintable(title->text() + " > " + entry->text()));
-                entryLetters << entryLetter;
-            }
+            QString fault = letterFault(title->menu(), false);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             press(Qt::Key_Escape);
             press(Qt::Key_Escape); // and the menu bar lets the keyboard go
         }
+        // The right-click menus of the lists and text boxes too, and there
+        // the letter chooses: N in the category list's makes a category.
+        for (QMenu* menu : {editor->PopupMenu1, editor->PopupMenu2, editor->PopupMenu3,
+                            editor->PopupMenu4, editor->PopupMenu5}) {
+            QString fault = letterFault(menu, true);
+            QVERIFY2(fault.isEmpty(), qPrintable(menu->parent()->objectName() + ": " + fault));
+        }
+        QCOMPARE(input::rightClick(editor->ListBox1->viewport(), QPoint(5, 5)), editor->PopupMenu1);
+        press(letterOf(editor->mlei->text()).unicode());
+        QVERIFY(!openMenu());
+        QCOMPARE(editor->PageControl1->currentIndex(), int(TForm2::CategoryPage));
         QCoreApplication::removeTranslator(&translator);
     }
 
