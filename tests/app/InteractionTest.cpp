@@ -221,14 +221,35 @@ void noteIfOffered(const Command& command) {
         offeredCommands.insert(command.name);
 }
 
+// A name's letters in the other case: "One.txt" gives "oNE.TXT".
+QString inOtherCase(QString name) {
+    for (QChar& c : name)
+        c = c.isUpper() ? c.toLower() : c.toUpper();
+    return name;
+}
+
+// What a person types into a save dialog: its proposal, a file it lists in
+// its folder (with or without the suffix) or a new name, as it is or in the
+// other letter case, so that a save into any folder may meet a file it
+// replaces or would come beside.
+QString typedName(quint32 choice, const QString& folder, const QString& proposal) {
+    QStringList listed = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QString file = listed.isEmpty() ? QStringLiteral("one.txt")
+                                    : listed[int((choice >> 3) % quint32(listed.size()))];
+    const QString names[] = {proposal, file, QFileInfo(file).completeBaseName(),
+                             QStringLiteral("saved")};
+    QString name = names[choice % 4];
+    return choice & 4 ? inOtherCase(name) : name;
+}
+
 // The desktop's dialogs as a person answers them, and whether this step
 // asked a question that the user answered yes, delete or discard.
 class AnsweringDesktop : public RecordingDesktop {
   public:
-    bool confirmed = false; // a yes to a question, or a replace in the save dialog
-    bool discarded = false; // an answer that lets text go: a yes to delete, or discard
-    bool stayed = false;    // the unsaved-text question was answered "stay"
-    QStringList typedNames; // what the user types into the save dialog; "" keeps its proposal
+    bool confirmed = false;        // a yes to a question, or a replace in the save dialog
+    bool discarded = false;        // an answer that lets text go: a yes to delete, or discard
+    bool stayed = false;           // the unsaved-text question was answered "stay"
+    std::optional<quint32> typing; // picks what the user types into the save dialog
 
     bool askOkCancel(const QString& title, const QString& text) override {
         bool yes = RecordingDesktop::askOkCancel(title, text);
@@ -249,13 +270,13 @@ class AnsweringDesktop : public RecordingDesktop {
     QString chooseFileToSave(const QString& start, const QString&,
                              const QString& defaultSuffix) override {
         saveStarts << start;
-        if (typedNames.isEmpty())
+        if (!typing)
             return {};
-        QString typed = typedNames.takeFirst();
         QFileInfo proposal(start);
         bool folderOnly = start.endsWith(QLatin1Char('/'));
         QString folder = folderOnly ? start : proposal.path();
-        QString name = typed.isEmpty() && !folderOnly ? proposal.fileName() : typed;
+        QString name = typedName(*std::exchange(typing, std::nullopt), folder,
+                                 folderOnly ? QString() : proposal.fileName());
         if (name.isEmpty())
             return {};
         if (QFileInfo(name).suffix().isEmpty())
@@ -266,9 +287,7 @@ class AnsweringDesktop : public RecordingDesktop {
         answers = {bool(choice & 1), bool(choice & 2), bool(choice & 4)};
         unsavedAnswers = {UnsavedAnswer((choice >> 3) % 3), UnsavedAnswer((choice >> 5) % 3)};
         folders = {folder};
-        static const char* const typed[] = {"",        "saved", "saved.txt", "one",
-                                            "ONE.txt", "three", "Two.TXT",   "note"};
-        typedNames = {QString::fromLatin1(typed[(choice >> 7) % 8])};
+        typing = choice >> 7;
         openChoices = {openable.mid(int(choice >> 10) % std::max<int>(1, int(openable.size())))};
         fontAnswers.clear();
         if (choice & (1u << 13))
@@ -279,7 +298,7 @@ class AnsweringDesktop : public RecordingDesktop {
         answers.clear();
         unsavedAnswers.clear();
         folders.clear();
-        typedNames.clear();
+        typing.reset();
         openChoices.clear();
         fontAnswers.clear();
     }
@@ -878,7 +897,10 @@ int main(int argc, char** argv) {
         std::printf("%d sessions of %d steps: %lld steps\n", passed + failed, steps,
                     (long long)(passed + failed) * steps);
     } else {
-        for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
+        // Enough sessions that a fault about one in four meets (a save onto
+        // a name that differs from a listed file's in case only) is missed
+        // by all of them less than once in fifty times the steps change.
+        for (quint32 seed = 1; seed <= 16; ++seed)
             one(seed);
     }
     std::printf("%zu of the %zu commands the windows offer were triggered\n",
