@@ -976,6 +976,10 @@ Choose a program for this kind of file in the desktop&apos;s settings, or instal
         <source>移到最低(&amp;B)</source>
         <translation>Move to &amp;bottom</translation>
     </message>
+    <message>
+        <source>%1 是 Kestrum 自己使用的文件，不能用来保存文字。请换一个名字再保存。</source>
+        <translation>%1 is a file Kestrum keeps for itself and cannot hold a saved text. Please save under another name.</translation>
+    </message>
 </context>
 <context>
     <name>apptexts</name>

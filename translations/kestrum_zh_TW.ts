@@ -971,6 +971,10 @@
         <source>移到最低(&amp;B)</source>
         <translation>移到最低(&amp;B)</translation>
     </message>
+    <message>
+        <source>%1 是 Kestrum 自己使用的文件，不能用来保存文字。请换一个名字再保存。</source>
+        <translation>%1 是 Kestrum 自己使用的檔案，不能用來儲存文字。請換一個名字再儲存。</translation>
+    </message>
 </context>
 <context>
     <name>apptexts</name>

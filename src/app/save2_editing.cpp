@@ -379,9 +379,17 @@ void TForm2::msaveClick() {
 }
 
 // A file the user named in a save dialog: asked before one is replaced,
-// under whatever letter case it exists. False when the user kept it.
+// under whatever letter case it exists. False when the user kept it. The
+// program's own files are never replaced: a text over the settings would
+// take every category with it.
 bool TForm2::putChosenFile(const QString& chosen, const folderwrite::Put& put) {
     auto mayReplace = [this](const std::string& existing) {
+        if (state_.folders.isProgramsOwnFile(existing)) {
+            desktop_.showError(
+                tr("%1 是 Kestrum 自己使用的文件，不能用来保存文字。请换一个名字再保存。")
+                    .arg(toQt(existing)));
+            return false;
+        }
         return desktop_.askOkCancel(tr("确认替换"),
                                     tr("%1 已经存在。\n要替换它吗？").arg(toQt(existing)));
     };

@@ -411,6 +411,14 @@ class EditingTest : public QObject {
         QCOMPARE(files::load(app.path("cat0/note.TXT")), std::string("new text\r\n"));
         QCOMPARE(QDir(toQt(app.path("cat0"))).entryList(QDir::Files),
                  (QStringList{QStringLiteral("fresh.txt"), QStringLiteral("note.TXT")}));
+        // The program's own settings are refused, whatever the answer would be.
+        std::string settings = files::load(app.state.folders.settingsFile());
+        app.desktop.answers << true;
+        app.desktop.saveNames << toQt(app.state.folders.settingsFile());
+        input::click(app.editor->ToolBar1->widgetForAction(app.editor->msave1));
+        QCOMPARE(files::load(app.state.folders.settingsFile()), settings);
+        QCOMPARE(app.desktop.errors.size(), 1);
+        app.desktop.answers.clear();
 
         QTabBar* tabs = app.editor->PageControl1->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm2::MergePage).center());

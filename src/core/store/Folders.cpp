@@ -16,6 +16,11 @@ std::string Folders::categoryWorkingFile(std::string_view category) const {
     return temporary + std::string(category) + "temp.txt";
 }
 
+bool Folders::isProgramsOwnFile(std::string_view path) const {
+    return path == settingsFile() || path == skinFile() ||
+           (!temporary.empty() && path.starts_with(temporary));
+}
+
 namespace {
 
 bool sameFolder(std::string_view a, std::string_view b) {

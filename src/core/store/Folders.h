@@ -26,6 +26,10 @@ struct Folders {
     // temporary folder + category + "temp.txt"; raises for a name that
     // could reach outside the temporary folder.
     std::string categoryWorkingFile(std::string_view category) const;
+    // The settings, the skin choice and everything in the run's temporary
+    // folder: files the program keeps up to date itself, which a text saved
+    // over them would break.
+    bool isProgramsOwnFile(std::string_view path) const;
 };
 
 // The places the settings and the pseudo-category may go, as the desktop
