@@ -578,9 +578,6 @@ void TForm1::moveWithPointer(QPoint globalPoint, bool leftHeld) {
     }
 }
 
-// On X11 the move is asked for with the place of the press: Qt's own asks
-// with the pointer's last place, so the window would trail the pointer by
-// the drag distance for the whole move.
 // Qt's X11 platform may keep a place it was told while the window manager
 // took the window in (0, 0 under openbox): a move would start from there,
 // throwing the window off by its whole place, and everything Qt maps to the
@@ -592,6 +589,9 @@ void TForm1::keepWindowPlaceTrue() {
         window->setPosition(pos());
 }
 
+// On X11 the move is asked for with the place of the press: Qt's own asks
+// with the pointer's last place, so the window would trail the pointer by
+// the drag distance for the whole move.
 bool TForm1::startSystemMove() {
     QWindow* window = windowHandle();
     if (!window)
